@@ -1,0 +1,33 @@
+// The numeric display edits of screens and print lines: right-justified in a fixed
+// width, leading zeros as spaces, a zero value shown as "0" or as an empty field,
+// "," between thousands only after a shown digit, and a floating "-" just left of the
+// first shown digit (a space there for a positive or zero amount).
+#pragma once
+
+#include <string>
+
+#include "common/number_forms.h"
+
+namespace tb {
+
+struct NumberEdit {
+  int width;                     // the whole field, the sign position included
+  bool zero_shows_digit = true;  // false: a zero value is an empty field
+  bool thousands = false;        // "," every three digits
+  bool is_signed = false;        // a floating "-" (or a space) before the first digit
+  int decimals = 0;              // digits after an implied point, shown after "."
+};
+
+// A value too wide for the field keeps its rightmost characters.
+std::string edit_number(Amount value, const NumberEdit& edit);
+
+// Shorthands for the common cases.
+inline std::string zero_suppressed(Amount value, int width) { return edit_number(value, {width}); }
+inline std::string blank_when_zero(Amount value, int width) {
+  return edit_number(value, {width, false});
+}
+
+// A schedule date YYMMDD as YY/MM/DD.
+std::string edited_date(std::string_view yymmdd);
+
+}  // namespace tb

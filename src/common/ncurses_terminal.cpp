@@ -1,0 +1,89 @@
+#include "common/ncurses_terminal.h"
+
+#include <curses.h>
+
+#include <csignal>
+#include <string>
+
+namespace tb {
+namespace {
+
+void restore_and_reraise(int signal_number) {
+  endwin();
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
+
+attr_t attribute_of(Emphasis emphasis) {
+  switch (emphasis) {
+    case Emphasis::kBright: return A_BOLD;
+    case Emphasis::kAlert: return A_REVERSE;
+    case Emphasis::kNormal: break;
+  }
+  return A_NORMAL;
+}
+
+constexpr int kEnter = '\n';
+
+bool is_erase(int key) { return key == KEY_BACKSPACE || key == 127 || key == 8; }
+
+}  // namespace
+
+NcursesTerminal::NcursesTerminal() {
+  if (!initscr()) throw TerminalTooSmall("cannot open the terminal (is TERM set?)");
+  if (LINES < kRows || COLS < kColumns) {
+    int lines = LINES, cols = COLS;
+    endwin();
+    throw TerminalTooSmall("the terminal is " + std::to_string(cols) + "x" + std::to_string(lines) +
+                           "; TALLYBOOK needs at least 80 columns and 24 rows");
+  }
+  cbreak();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  std::signal(SIGINT, restore_and_reraise);
+  std::signal(SIGTERM, restore_and_reraise);
+  std::signal(SIGHUP, restore_and_reraise);
+}
+
+NcursesTerminal::~NcursesTerminal() {
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGHUP, SIG_DFL);
+  endwin();
+}
+
+void NcursesTerminal::draw() {
+  for (int row = 1; row <= kRows; ++row)
+    for (int col = 1; col <= kColumns; ++col) {
+      const Cell& cell = screen_.cell(row, col);
+      chtype ch = cell.ch == 0xFF || cell.ch < ' ' || cell.ch > '~' ? ' ' : cell.ch;
+      mvaddch(row - 1, col - 1, ch | attribute_of(cell.emphasis));
+    }
+}
+
+std::string NcursesTerminal::read_field(const Field& field) {
+  draw();
+  std::string typed;
+  const std::string shown = screen_.text_at(field.row, field.col, field.width);
+  for (;;) {
+    // What stands in the field: the value shown until the first key, then the keys typed.
+    std::string visible = typed.empty() ? shown : typed;
+    visible.resize(field.width, ' ');
+    mvaddnstr(field.row - 1, field.col - 1, visible.c_str(), field.width);
+    move(field.row - 1, field.col - 1 + std::min<int>(typed.size(), field.width - 1));
+    refresh();
+    int key = getch();
+    if (key == kEnter || key == '\r' || key == KEY_ENTER) return typed;
+    if (is_erase(key)) {
+      if (!typed.empty()) typed.pop_back();
+      continue;
+    }
+    if (key < 0 || key > 0xFF) continue;
+    std::string longer = typed + char(key);
+    if (typed_into(field, longer) == longer) typed = longer;
+    else beep();
+  }
+}
+
+}  // namespace tb

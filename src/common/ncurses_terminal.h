@@ -1,0 +1,32 @@
+// The operator's terminal on ncurses: the screen model drawn at the edge, bright as bold
+// and alert as reverse video, fields edited key by key. The terminal is restored on every
+// way out, Ctrl-C included.
+#pragma once
+
+#include <stdexcept>
+
+#include "common/terminal.h"
+
+namespace tb {
+
+// The terminal cannot show the office's 24x80 screen.
+class TerminalTooSmall : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class NcursesTerminal : public Terminal {
+ public:
+  NcursesTerminal();
+  ~NcursesTerminal() override;
+  NcursesTerminal(const NcursesTerminal&) = delete;
+  NcursesTerminal& operator=(const NcursesTerminal&) = delete;
+
+ protected:
+  std::string read_field(const Field& field) override;
+
+ private:
+  void draw();
+};
+
+}  // namespace tb

@@ -1,0 +1,147 @@
+#include "common/office.h"
+
+#include <system_error>
+#include <utility>
+
+namespace tb {
+namespace {
+
+// Marks a database as a TALLYBOOK office ("TLYB").
+constexpr int kApplicationId = 0x544C5942;
+
+std::string no_office(const std::filesystem::path& path, std::string_view why) {
+  return std::string(why) + " at " + path.string() + ": run `tallybook init` to create an office";
+}
+
+sqlite3* open_connection(const std::filesystem::path& path, int flags) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    throw OfficeError("cannot open the office at " + path.string() + ": " + message);
+  }
+  sqlite3_busy_timeout(db, 5000);
+  return db;
+}
+
+int query_int(sqlite3* db, const char* sql) {
+  sqlite3_stmt* stmt = nullptr;
+  int value = -1;
+  if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+    value = sqlite3_column_int(stmt, 0);
+  sqlite3_finalize(stmt);
+  return value;
+}
+
+bool has_table(sqlite3* db, std::string_view name) {
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1", -1, &stmt, nullptr);
+  sqlite3_bind_text(stmt, 1, name.data(), int(name.size()), SQLITE_STATIC);
+  bool found = sqlite3_step(stmt) == SQLITE_ROW;
+  sqlite3_finalize(stmt);
+  return found;
+}
+
+void exec_or_throw(sqlite3* db, const std::string& sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    std::string message = error ? error : "unknown error";
+    sqlite3_free(error);
+    throw StorageError(message);
+  }
+}
+
+// Table names are our own constants, never data: they are the only text put into SQL.
+std::string create_table_sql(const FileKind& kind) {
+  std::string name(kind.name);
+  if (kind.key_length == 0)
+    return "CREATE TABLE " + name + " (seq INTEGER PRIMARY KEY, record BLOB NOT NULL)";
+  return "CREATE TABLE " + name + " (key BLOB PRIMARY KEY, record BLOB NOT NULL) WITHOUT ROWID";
+}
+
+}  // namespace
+
+const FileKind* find_file_kind(std::string_view name) {
+  for (const auto& kind : kOfficeFiles)
+    if (kind.name == name) return &kind;
+  return nullptr;
+}
+
+Office::Office(std::filesystem::path path, sqlite3* db) : path_(std::move(path)), db_(db) {}
+
+Office::Office(Office&& other) noexcept
+    : path_(std::move(other.path_)),
+      db_(std::exchange(other.db_, nullptr)),
+      statements_(std::move(other.statements_)),
+      generations_(std::move(other.generations_)) {
+  other.statements_.clear();
+}
+
+Office::~Office() {
+  for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
+  if (db_) sqlite3_close(db_);
+}
+
+Office Office::open(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) throw OfficeError(no_office(path, "no office"));
+  Office office(path, open_connection(path, SQLITE_OPEN_READWRITE));
+  if (query_int(office.db_, "PRAGMA application_id") != kApplicationId)
+    throw OfficeError(path.string() + " is not a TALLYBOOK office: name another file with --db, or run `tallybook init` on a new path");
+  for (const auto& kind : kOfficeFiles)
+    if (!has_table(office.db_, kind.name))
+      throw OfficeError("the office at " + path.string() + " has no " + std::string(kind.name) +
+                        ": restore it from a backup or create a new office with `tallybook init`");
+  exec_or_throw(office.db_, "PRAGMA journal_mode = WAL");
+  exec_or_throw(office.db_, "PRAGMA synchronous = NORMAL");
+  return office;
+}
+
+Office Office::create(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec))
+    throw OfficeError("an office or other file already exists at " + path.string() + ": init never touches it");
+  Office office(path, open_connection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+  exec_or_throw(office.db_, "PRAGMA journal_mode = WAL");
+  exec_or_throw(office.db_, "PRAGMA synchronous = NORMAL");
+  exec_or_throw(office.db_, "BEGIN");
+  for (const auto& kind : kOfficeFiles) exec_or_throw(office.db_, create_table_sql(kind));
+  exec_or_throw(office.db_, "PRAGMA application_id = " + std::to_string(kApplicationId));
+  exec_or_throw(office.db_, "COMMIT");
+  return office;
+}
+
+sqlite3_stmt* Office::statement(const std::string& sql) {
+  auto it = statements_.find(sql);
+  if (it != statements_.end()) return it->second;
+  sqlite3_stmt* stmt = nullptr;
+  check_sqlite(*this, sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr),
+               "prepare");
+  statements_.emplace(sql, stmt);
+  return stmt;
+}
+
+void Office::exec(const char* sql) { exec_or_throw(db_, sql); }
+
+unsigned long long Office::generation(std::string_view file) const {
+  auto it = generations_.find(file);
+  return it == generations_.end() ? 0 : it->second;
+}
+
+void Office::bump_generation(std::string_view file) {
+  auto it = generations_.find(file);
+  if (it == generations_.end()) it = generations_.emplace(std::string(file), 0).first;
+  ++it->second;
+}
+
+void Office::bump_all_generations() {
+  for (const auto& kind : kOfficeFiles) bump_generation(kind.name);
+}
+
+void check_sqlite(Office& office, int rc, const char* what) {
+  if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
+  throw StorageError(std::string(what) + " failed in " + office.path().string() + ": " +
+                     sqlite3_errmsg(office.db()));
+}
+
+}  // namespace tb

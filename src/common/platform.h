@@ -1,0 +1,19 @@
+// What a program is given besides its call parameters: the office's files, the
+// operator's terminal, the printer and the clock.
+#pragma once
+
+#include "common/clock.h"
+#include "common/office.h"
+#include "common/printer.h"
+#include "common/terminal.h"
+
+namespace tb {
+
+struct Platform {
+  Office& office;
+  Terminal& terminal;
+  const Printer& printer;
+  const Clock& clock;
+};
+
+}  // namespace tb

@@ -1,0 +1,50 @@
+#include "common/sequential_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tb {
+
+SequentialFile::SequentialFile(Office& office, std::string_view name)
+    : office_(office), kind_(*find_file_kind(name)), table_(name) {}
+
+void SequentialFile::open_output() {
+  sqlite3_stmt* stmt = office_.statement("DELETE FROM " + table_);
+  int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  check_sqlite(office_, rc, "emptying a file");
+  last_seq_ = 0;
+}
+
+void SequentialFile::open_input() { last_seq_ = 0; }
+
+void SequentialFile::close() { last_seq_ = 0; }
+
+FileStatus SequentialFile::write(std::string_view record) {
+  sqlite3_stmt* stmt = office_.statement("INSERT INTO " + table_ + " (record) VALUES (?1)");
+  sqlite3_bind_blob(stmt, 1, record.data(), int(record.size()), SQLITE_TRANSIENT);
+  int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  check_sqlite(office_, rc, "write");
+  return FileStatus::ok();
+}
+
+FileStatus SequentialFile::read(char* record) {
+  sqlite3_stmt* stmt = office_.statement("SELECT seq, record FROM " + table_ +
+                                         " WHERE seq > ?1 ORDER BY seq LIMIT 1");
+  sqlite3_bind_int64(stmt, 1, last_seq_);
+  int rc = sqlite3_step(stmt);
+  if (rc != SQLITE_ROW) {
+    sqlite3_reset(stmt);
+    check_sqlite(office_, rc, "read");
+    return FileStatus::end_of_file();
+  }
+  last_seq_ = sqlite3_column_int64(stmt, 0);
+  std::size_t length = std::min<std::size_t>(sqlite3_column_bytes(stmt, 1), kind_.record_length);
+  std::memcpy(record, sqlite3_column_blob(stmt, 1), length);
+  std::memset(record + length, ' ', kind_.record_length - length);
+  sqlite3_reset(stmt);
+  return FileStatus::ok();
+}
+
+}  // namespace tb

@@ -1,0 +1,36 @@
+// A sequential file of the office (SOUTLN): records read back in the order written.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "common/file_status.h"
+#include "common/office.h"
+#include "common/small_records.h"
+
+namespace tb {
+
+class SequentialFile {
+ public:
+  SequentialFile(Office& office, std::string_view name);
+  void open_output();  // empties the file
+  void open_input();   // reads from the first record
+  void close();
+  FileStatus write(std::string_view record);
+  FileStatus read(char* record);
+  std::size_t record_length() const { return kind_.record_length; }
+
+ private:
+  Office& office_;
+  const FileKind& kind_;
+  std::string table_;
+  std::int64_t last_seq_ = 0;
+};
+
+struct ListingFile : SequentialFile {
+  explicit ListingFile(Office& o) : SequentialFile(o, "SOUTLN") {}
+  FileStatus read(ListingRecord& r) { return SequentialFile::read(r.data()); }
+  FileStatus write(const ListingRecord& r) { return SequentialFile::write(r.bytes()); }
+};
+
+}  // namespace tb

@@ -1,0 +1,35 @@
+// The office set-up commands that stand outside the five programs: creating an office,
+// loading a prepared schedule, and moving the records of a file in and out as text.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <stdexcept>
+#include <string_view>
+
+#include "common/clock.h"
+#include "common/office.h"
+
+namespace tb {
+
+// Bad input to a set-up command (a schedule or import line); the message names the line.
+class InputError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// `tallybook init [--demo]`: a new office with the seven sport control records, the anchor
+// record and empty other files; with demo, a small office to try the programs on.
+void init_office(const std::filesystem::path& path, bool demo, const Clock& clock);
+
+// `tallybook schedule FILE.csv`: adds the team line records of a prepared schedule, all or nothing.
+void load_schedule(Office& office, std::istream& csv);
+
+// `tallybook export NAME`: one record a line in key order (SOUTLN in file order); a byte
+// outside printable ASCII as \xHH and a backslash as \\.
+void export_file(Office& office, std::string_view name, std::ostream& out);
+
+// `tallybook import NAME [--replace]`: the same form back, all or nothing.
+void import_file(Office& office, std::string_view name, std::istream& in, bool replace);
+
+}  // namespace tb
