@@ -1,0 +1,23 @@
+// The schedule-date dialog: keep the date the caller passed, or type another. Three
+// variants, one per family of programs, with their own texts, positions and checks.
+// The dialog returns only with a date.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/terminal.h"
+
+namespace tb {
+
+enum class DateDialog {
+  kLedger,  // "Enter Date Of Schedule" at (7,10), answer at (10,23)
+  kWagers,  // "Enter Date Of Schedule" at (8,10), answer at (10,28)
+  kReview,  // as wagers, with "Y" shown first in the answer field
+  kSetup,   // "Enter Date of Schedule", no checks at all
+};
+
+// Runs the dialog over the title screen; returns the chosen date YYMMDD.
+std::string schedule_date_dialog(Terminal& terminal, DateDialog variant, std::string_view passed_date);
+
+}  // namespace tb
