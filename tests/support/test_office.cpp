@@ -1,0 +1,99 @@
+#include "support/test_office.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+
+namespace tb::testing {
+namespace {
+
+std::filesystem::path new_folder() {
+  std::random_device seed;
+  auto base = std::filesystem::temp_directory_path() / ("tallybook-test-" + std::to_string(seed()));
+  std::filesystem::create_directories(base);
+  return base;
+}
+
+}  // namespace
+
+TestOffice::TestOffice(std::string_view now)
+    : folder_(new_folder()),
+      db_(folder_ / "office.db"),
+      clock_(Clock::fixed(now)),
+      printer_(folder_ / "print", clock_),
+      office_(std::make_unique<Office>(Office::create(db_))) {}
+
+TestOffice::~TestOffice() {
+  office_.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(folder_, ec);
+}
+
+void TestOffice::put(const LineRecord& record) {
+  LineFile file(*office_);
+  ASSERT_TRUE(file.write(record).is_ok()) << "duplicate LINEFILE key " << record.get(line::line_key);
+}
+
+void TestOffice::put(const CustRecord& record) {
+  CustFile file(*office_);
+  ASSERT_TRUE(file.write(record).is_ok()) << "duplicate CUSTFILE key " << record.get(cust::cust_key);
+}
+
+void TestOffice::put(const PitcherRecord& record) {
+  PitcherFile file(*office_);
+  ASSERT_TRUE(file.write(record).is_ok()) << "duplicate PITCHERS key";
+}
+
+LineRecord TestOffice::line(std::string_view key) {
+  LineFile file(*office_);
+  LineRecord record;
+  EXPECT_TRUE(file.read(key, record).is_ok()) << "no LINEFILE record " << key;
+  return record;
+}
+
+CustRecord TestOffice::cust(std::string_view key) {
+  CustFile file(*office_);
+  CustRecord record;
+  EXPECT_TRUE(file.read(key, record).is_ok()) << "no CUSTFILE record " << key;
+  return record;
+}
+
+bool TestOffice::has_cust(std::string_view key) {
+  CustFile file(*office_);
+  CustRecord record;
+  return file.read(key, record).is_ok();
+}
+
+TestOffice::Run TestOffice::run(const std::function<void(Platform&)>& program,
+                                const std::vector<std::string>& script) {
+  std::stringstream lines, transcript;
+  for (const auto& line : script) lines << line << '\n';
+  ScriptedTerminal terminal(lines, &transcript);
+  Platform platform{*office_, terminal, printer_, clock_};
+  Run result;
+  try {
+    program(platform);
+  } catch (const ScriptEnded&) {
+    result.script_ended = true;
+  }
+  result.screen = terminal.screen();
+  result.transcript = transcript.str();
+  return result;
+}
+
+std::vector<std::string> TestOffice::printed() const {
+  std::vector<std::filesystem::path> files;
+  if (std::filesystem::exists(folder_ / "print"))
+    for (const auto& entry : std::filesystem::directory_iterator(folder_ / "print")) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> texts;
+  for (const auto& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return texts;
+}
+
+}  // namespace tb::testing
