@@ -11,6 +11,7 @@
 #include "common/clock.h"
 #include "common/indexed_file.h"
 #include "common/office.h"
+#include "common/platform.h"
 #include "common/printer.h"
 #include "common/scripted_terminal.h"
 
