@@ -7,6 +7,11 @@
 
 namespace tb {
 
+// Clears rows `first` to `last` of the screen.
+inline void clear_rows(Terminal& terminal, int first, int last) {
+  for (int r = first; r <= last; ++r) terminal.clear_row(r);
+}
+
 class ListRows {
  public:
   ListRows(int first, int last, int step = 1) : first_(first), last_(last), step_(step), row_(first) {}
@@ -18,7 +23,7 @@ class ListRows {
   }
   // Clears the list rows and starts again from the first row.
   void restart(Terminal& terminal) {
-    for (int r = first_; r <= last_; ++r) terminal.clear_row(r);
+    clear_rows(terminal, first_, last_);
     row_ = first_;
   }
 

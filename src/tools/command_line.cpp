@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 
 #include "common/ncurses_terminal.h"
 #include "common/scripted_terminal.h"
+#include "menu/office_menu.h"
 #include "tools/office_tools.h"
 #include "tools/programs.h"
 
@@ -15,7 +17,8 @@ namespace tb {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tallybook [--db FILE] [--printer DIR] [--script FILE --screens FILE] PROGRAM [PARAM...]\n"
+    "usage: tallybook [--db FILE] [--printer DIR] [--script FILE --screens FILE] [menu]\n"
+    "       tallybook [--db FILE] [--printer DIR] [--script FILE --screens FILE] PROGRAM [PARAM...]\n"
     "       tallybook [--db FILE] init [--demo]\n"
     "       tallybook [--db FILE] export NAME\n"
     "       tallybook [--db FILE] import NAME [--replace] < RECORDS\n"
@@ -80,19 +83,16 @@ void write_params(std::ostream& out, const std::vector<std::string>& params) {
   out << '\n';
 }
 
-int run_program(const ProgramEntry& program, const Options& options, const Clock& clock, std::istream& in) {
-  std::vector<std::string> params = program.defaults(clock);
-  std::vector<std::string> given(options.words.begin() + 1, options.words.end());
-  if (given.size() > params.size())
-    throw UsageError(std::string(program.name) + " takes at most " + std::to_string(params.size()) + " parameters");
-  for (std::size_t i = 0; i < given.size(); ++i) params[i] = given[i];
-
+// Runs `body` on the terminal the options choose: the operator's, or a script with its
+// transcript. `after` writes what the transcript ends with.
+int on_terminal(const Options& options, const Clock& clock, std::istream& in,
+                const std::function<void(Platform&)>& body, const std::function<void(std::ostream&)>& after) {
   Office office = Office::open(options.db);
   Printer printer(print_directory(options), clock);
   if (!options.script) {
     NcursesTerminal terminal;
     Platform platform{office, terminal, printer, clock};
-    program.call(platform, params);
+    body(platform);
     return kExitOk;
   }
   std::ifstream script_file;
@@ -107,17 +107,34 @@ int run_program(const ProgramEntry& program, const Options& options, const Clock
   }
   ScriptedTerminal terminal(*options.script == "-" ? in : script_file, options.screens ? &transcript : nullptr);
   Platform platform{office, terminal, printer, clock};
-  program.call(platform, params);
+  body(platform);
   terminal.record("--- return ---");
-  if (options.screens) write_params(transcript, params);
+  if (options.screens) after(transcript);
   return kExitOk;
+}
+
+int run_program(const ProgramEntry& program, const Options& options, const Clock& clock, std::istream& in) {
+  std::vector<std::string> params = program.defaults(clock);
+  std::vector<std::string> given(options.words.begin() + 1, options.words.end());
+  if (given.size() > params.size())
+    throw UsageError(std::string(program.name) + " takes at most " + std::to_string(params.size()) + " parameters");
+  for (std::size_t i = 0; i < given.size(); ++i) params[i] = given[i];
+  return on_terminal(
+      options, clock, in, [&](Platform& platform) { program.call(platform, params); },
+      [&](std::ostream& transcript) { write_params(transcript, params); });
+}
+
+int run_menu(const Options& options, const Clock& clock, std::istream& in) {
+  if (options.words.size() > 1) throw UsageError("menu takes no parameters");
+  return on_terminal(
+      options, clock, in, [](Platform& platform) { office_menu(platform); }, [](std::ostream&) {});
 }
 
 int dispatch(const Options& options, const Settings& settings, std::istream& in, std::ostream& out) {
   const auto& words = options.words;
-  if (words.empty()) throw UsageError("name a program or a command");
-  const std::string& command = words[0];
   Clock clock = clock_of(settings);
+  if (words.empty() || words[0] == "menu") return run_menu(options, clock, in);
+  const std::string& command = words[0];
   if (command == "init") {
     bool demo = words.size() == 2 && words[1] == "--demo";
     if (words.size() > 2 || (words.size() == 2 && !demo)) throw UsageError("init takes only --demo");

@@ -1,12 +1,14 @@
 // The command line of `tallybook`:
 //
+//   tallybook [--db FILE] [--printer DIR] [--script FILE --screens FILE] [menu]
 //   tallybook [--db FILE] [--printer DIR] [--script FILE --screens FILE] PROGRAM [PARAM...]
 //   tallybook [--db FILE] init [--demo]
 //   tallybook [--db FILE] export NAME
 //   tallybook [--db FILE] import NAME [--replace] < RECORDS
 //   tallybook [--db FILE] schedule FILE.csv
 //
-// Exit status 0 when the program returned, 2 for a usage or office error, 3 when the
+// With no program, or "menu", the office menu runs and calls the programs itself.
+// Exit status 0 when the program (or the menu) returned, 2 for a usage or office error, 3 when the
 // script ran out of lines.
 #pragma once
 

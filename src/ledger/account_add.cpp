@@ -1,0 +1,37 @@
+// Account add ("08"): a new account master with its name, opening balance and
+// year-to-date amount, dated today; one account a row until 9999 is typed.
+#include "common/screen_conventions.h"
+#include "common/unit_of_work.h"
+#include "ledger/account_screen.h"
+#include "ledger/ledger_messages.h"
+
+namespace tb {
+
+void account_add(LedgerCall& call) {
+  Terminal& t = call.terminal();
+  const std::string today = call.platform.clock.yymmdd();
+  account_screen(call, "ACCOUNT FILE ADD");
+  int row = kFirstAccountRow;
+  for (;;) {
+    const int acct_no = accept_account(call, row);
+    clear_message(t);
+    if (acct_no == 0) {
+      show(t, ledger_message::kInvalidAccount);
+      continue;
+    }
+    if (acct_no == kEndAccount) return;
+    CustRecord master;
+    if (read_master(call, acct_no, master)) {
+      show(t, ledger_message::kAccountExists);
+      continue;
+    }
+    master = new_master(acct_no, "", 0, 0, today);
+    accept_account_values(call, row, master);
+    UnitOfWork unit(call.platform.office);
+    call.cust_file->write(master);
+    unit.commit();
+    advance_row(call, row);
+  }
+}
+
+}  // namespace tb

@@ -1,0 +1,58 @@
+// Account deletion ("09" "D"): an account master and every wager of the account removed
+// together, after a "Y" when the balance is not zero.
+#include "common/field_entry.h"
+#include "common/screen_conventions.h"
+#include "common/unit_of_work.h"
+#include "ledger/account_screen.h"
+#include "ledger/ledger_messages.h"
+
+namespace tb {
+namespace {
+
+// Only the upper-case answers count; anything else asks again.
+bool confirmed(Terminal& t) {
+  for (;;) {
+    const char answer = show_and_ask(t, ledger_message::kBalanceNotZero);
+    if (answer == 'Y') return true;
+    if (answer == 'N') return false;
+  }
+}
+
+// The master and the wager records that follow it under the same account: one unit.
+void delete_account(LedgerCall& call, int acct_no) {
+  Terminal& t = call.terminal();
+  CustFile& file = *call.cust_file;
+  UnitOfWork unit(call.platform.office);
+  file.erase(master_key(acct_no));
+  show(t, ledger_message::kAccountDeleted);
+  CustRecord wager;
+  while (file.read_next(wager).is_ok() && wager.get(cust::acct_no) <= acct_no) {
+    file.erase(wager.get(cust::cust_key));
+    show(t, ledger_message::kAccountDeleted);
+  }
+  unit.commit();
+}
+
+}  // namespace
+
+void account_deletion(LedgerCall& call) {
+  Terminal& t = call.terminal();
+  for (;;) {
+    account_screen(call, "ACCOUNT DELETION");
+    const int acct_no = accept_account(call, kFirstAccountRow);
+    clear_message(t);
+    if (acct_no == kEndAccount) return;
+    CustRecord master;
+    if (acct_no == 0 || !read_master(call, acct_no, master)) {
+      show_and_wait(t, ledger_message::kInvalidAccount);
+      continue;
+    }
+    show_account(call, kFirstAccountRow, master, true);
+    if (master.get(cust::balance) != 0 && !confirmed(t)) continue;
+    delete_account(call, acct_no);
+    accept_answer(t, kMessageRow, ledger_message::kAccountDeleted.answer_col);
+    clear_message(t);
+  }
+}
+
+}  // namespace tb

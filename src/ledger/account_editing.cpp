@@ -1,0 +1,32 @@
+// Account editing ("09", any mode but "V" and "D"): the name, balance and year-to-date
+// amount of an existing account typed over; its as-of date and last activity stay.
+#include "common/screen_conventions.h"
+#include "common/unit_of_work.h"
+#include "ledger/account_screen.h"
+#include "ledger/ledger_messages.h"
+
+namespace tb {
+
+void account_editing(LedgerCall& call) {
+  Terminal& t = call.terminal();
+  account_screen(call, "ACCOUNT EDITING");
+  int row = kFirstAccountRow;
+  for (;;) {
+    const int acct_no = accept_account(call, row);
+    clear_message(t);
+    if (acct_no == kEndAccount) return;
+    CustRecord master;
+    if (acct_no == 0 || !read_master(call, acct_no, master)) {
+      show_and_wait(t, ledger_message::kInvalidAccount);
+      continue;
+    }
+    show_account(call, row, master, false);
+    accept_account_values(call, row, master);
+    UnitOfWork unit(call.platform.office);
+    call.cust_file->rewrite(master);
+    unit.commit();
+    advance_row(call, row);
+  }
+}
+
+}  // namespace tb

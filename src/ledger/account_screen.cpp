@@ -1,0 +1,55 @@
+#include "ledger/account_screen.h"
+
+#include "common/display_edit.h"
+#include "common/field_entry.h"
+#include "common/list_rows.h"
+#include "common/screen_conventions.h"
+
+namespace tb {
+
+std::string balance_text(Amount balance) { return edit_number(balance, {9, true, true, true}); }
+std::string ytd_text(Amount ytd) { return edit_number(ytd, {6, true, true, true}); }
+
+void account_screen(LedgerCall& call, std::string_view title) {
+  Terminal& t = call.terminal();
+  title_line(t, title, "TODAYS DATE", edited_date(call.platform.clock.yymmdd()), 65);
+  t.put(5, 9, "ACCT. NO.");
+  t.put(5, 22, "ACCT. NAME");
+  t.put(5, 36, "OPEN BAL.");
+  t.put(5, 51, "YTD");
+  t.put(5, 58, "LAST ACTIVITY");
+}
+
+int accept_account(LedgerCall& call, int row) {
+  return int(accept_number(call.terminal(), row, kAcctNoCol, 4, 0, false));
+}
+
+void show_account(LedgerCall& call, int row, const CustRecord& master, bool with_date) {
+  Terminal& t = call.terminal();
+  t.put(row, kAcctNoCol, blank_when_zero(master.get(cust::acct_no), 4));
+  t.put(row, kNameCol, master.get(cust::acct_name));
+  t.put(row, kBalanceCol, balance_text(master.get(cust::balance)));
+  t.put(row, kYtdCol, ytd_text(master.get(cust::ytd_amount)));
+  if (with_date) t.put(row, kAsOfCol, edited_date(master.get(cust::as_of_date)));
+}
+
+void advance_row(LedgerCall& call, int& row) {
+  if (++row <= kLastAccountRow) return;
+  clear_rows(call.terminal(), kFirstAccountRow, 22);
+  row = kFirstAccountRow;
+}
+
+void accept_account_values(LedgerCall& call, int row, CustRecord& master) {
+  Terminal& t = call.terminal();
+  master.set(cust::acct_name, accept_text(t, row, kNameCol, 10, master.get(cust::acct_name)));
+  master.set(cust::balance, accept_signed(t, row, kBalanceCol, 9, master.get(cust::balance)));
+  t.put(row, kBalanceCol, balance_text(master.get(cust::balance)));
+  master.set(cust::ytd_amount, accept_signed(t, row, kYtdCol, 6, master.get(cust::ytd_amount)));
+  t.put(row, kYtdCol, ytd_text(master.get(cust::ytd_amount)));
+}
+
+bool read_master(LedgerCall& call, int acct_no, CustRecord& master) {
+  return call.cust_file->read(master_key(acct_no), master).is_ok();
+}
+
+}  // namespace tb

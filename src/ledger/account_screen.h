@@ -1,0 +1,44 @@
+// The screen of the four account functions: the title line with "TODAYS DATE" from the
+// clock, the column headings of row 5, and one account a list row from row 7. The amount
+// forms are those the summary printout uses too.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/cust_record.h"
+#include "ledger/ledger_call.h"
+
+namespace tb {
+
+inline constexpr int kFirstAccountRow = 7;
+inline constexpr int kLastAccountRow = 21;  // the row after it starts the list again
+inline constexpr int kEndAccount = 9999;
+
+// Columns of an account's list row.
+inline constexpr int kAcctNoCol = 14;
+inline constexpr int kNameCol = 22;
+inline constexpr int kBalanceCol = 35;
+inline constexpr int kYtdCol = 48;
+inline constexpr int kAsOfCol = 60;
+
+// Amounts grouped in thousands with a floating "-", zero shown as "0": the balance in 9
+// positions, the year-to-date amount in 6.
+std::string balance_text(Amount balance);
+std::string ytd_text(Amount ytd);
+
+// Title line with today's date from the clock, then the column headings.
+void account_screen(LedgerCall& call, std::string_view title);
+// Takes an account number at (row, 14), shown with its leading zeros as spaces.
+int accept_account(LedgerCall& call, int row);
+// The account's name, balance and year-to-date amount on the row (and the as-of date).
+void show_account(LedgerCall& call, int row, const CustRecord& master, bool with_date);
+// The next list row of add and edit: after row 21 the rows are cleared and the list
+// starts again at row 7.
+void advance_row(LedgerCall& call, int& row);
+// Takes the name, the balance and the year-to-date amount typed over those shown.
+void accept_account_values(LedgerCall& call, int row, CustRecord& master);
+// Reads an account master; false when the account does not exist.
+bool read_master(LedgerCall& call, int acct_no, CustRecord& master);
+
+}  // namespace tb

@@ -1,0 +1,95 @@
+// The summary of account balances ("10"): the accounts of a range, 24 a page, with the
+// totals of their balances and last activities.
+#include "common/display_edit.h"
+#include "common/field_entry.h"
+#include "common/print_line.h"
+#include "common/screen_conventions.h"
+#include "ledger/account_screen.h"
+#include "ledger/ledger_messages.h"
+
+namespace tb {
+namespace {
+
+constexpr int kAccountsPerPage = 24;
+constexpr Amount kSixDigits = 1'000'000;
+
+// The totals are signed six-digit fields: a carry beyond six digits is lost.
+Amount add_in_six_digits(Amount total, Amount amount) { return (total + amount) % kSixDigits; }
+
+void print_headings(LedgerCall& call) {
+  PrintJob& job = *call.print_job;
+  show_printing(call.terminal());
+  job.write_then_advance(
+      PrintLine().at(1, "TALLYBOOK").at(25, "SUMMARY ACCOUNT BALANCES").at(71, edited_date(call.sched_date)), 1);
+  job.advance_then_write(2, PrintLine()
+                                .at(9, "ACCT. NO.")
+                                .at(22, "ACCT. NAME")
+                                .at(36, "ACCT. BAL.")
+                                .at(50, "AS OF DATE")
+                                .at(64, "LAST ACTIVITY"));
+  job.write_then_advance("", 1);
+}
+
+PrintLine account_line(const CustRecord& master) {
+  return PrintLine()
+      .at(13, blank_when_zero(master.get(cust::acct_no), 4))
+      .at(22, master.get(cust::acct_name))
+      .at(36, balance_text(master.get(cust::balance)))
+      .at(50, edited_date(master.get(cust::as_of_date)))
+      .at(65, balance_text(master.get(cust::last_activity)));
+}
+
+void print_range(LedgerCall& call, int acct_no, int last, CustRecord master) {
+  PrintJob& job = *call.print_job;
+  Amount balance_total = 0, activity_total = 0;
+  print_headings(call);
+  int lines = 0;
+  for (;;) {
+    balance_total = add_in_six_digits(balance_total, master.get(cust::balance));
+    activity_total = add_in_six_digits(activity_total, master.get(cust::last_activity));
+    job.advance_then_write(2, account_line(master));
+    if (++lines >= kAccountsPerPage) {
+      lines = 0;
+      job.new_page();
+      print_headings(call);
+    }
+    do {
+      if (++acct_no > last) {
+        job.advance_then_write(
+            2, PrintLine().at(22, "TOTAL").at(36, balance_text(balance_total)).at(65, balance_text(activity_total)));
+        return;
+      }
+    } while (!read_master(call, acct_no, master));
+  }
+}
+
+}  // namespace
+
+void balance_summary_printout(LedgerCall& call) {
+  Terminal& t = call.terminal();
+  for (;;) {
+    // The heading date is the schedule date the caller passed; no dialog, no clock.
+    title_line(t, "ACCOUNT FILE PRINT", "TODAYS DATE", edited_date(call.sched_date), 65);
+    prompt(t, ledger_message::kFirstAccount);
+    const int first = int(accept_number(t, kMessageRow, ledger_message::kFirstNumberCol, 4, 0, false));
+    if (first == 0) {
+      show_and_wait(t, ledger_message::kInvalidAccount);
+      continue;
+    }
+    if (first == kEndAccount) return;
+    prompt(t, ledger_message::kLastAccount);
+    const int last = int(accept_number(t, kMessageRow, ledger_message::kLastNumberCol, 4, 0, false));
+    if (last <= first) {
+      show_and_wait(t, ledger_message::kMustExceedFirst);
+      continue;
+    }
+    CustRecord master;
+    if (!read_master(call, first, master)) {
+      show_and_wait(t, ledger_message::kInvalidAccount);
+      continue;
+    }
+    return print_range(call, first, last, master);
+  }
+}
+
+}  // namespace tb

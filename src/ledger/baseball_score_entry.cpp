@@ -1,0 +1,90 @@
+// Final-score entry, baseball form (sport 6): for each team the listed pitcher is shown,
+// the operator types the score and the pitcher who started, and the starting pitcher
+// replaces the listed one on the team's record.
+#include "ledger/baseball_score_entry.h"
+
+#include "common/display_edit.h"
+#include "common/field_entry.h"
+#include "common/list_rows.h"
+#include "common/screen_conventions.h"
+#include "ledger/ledger_messages.h"
+#include "ledger/score_screen.h"
+#include "ledger/team_records.h"
+
+namespace tb {
+namespace {
+
+constexpr int kTeamCol = 2;
+constexpr int kNameCol = 7;
+constexpr int kListedCol = 18;
+constexpr int kListedNameCol = 24;
+constexpr int kScoreCol = 45;
+constexpr int kStartingCol = 50;
+constexpr int kStartingNameCol = 55;
+constexpr int kEndTeam = 999;
+
+// One team's row: name and listed pitcher shown, score and starting pitcher typed, stored.
+void enter_team(LedgerCall& call, int row, LineRecord& record) {
+  Terminal& t = call.terminal();
+  const int listed = int(record.get(line::pitcher_no));
+  t.put(row, kNameCol, record.get(line::team_name));
+  t.put(row, kListedCol, blank_when_zero(listed, 3));
+  t.put(row, kListedNameCol, pitcher_name(call, listed));
+  Amount score = accept_number(t, row, kScoreCol, 2, record.get(line::baseball_score));
+
+  t.put(row, kStartingNameCol, std::string(10, ' '));
+  const int starting = int(accept_number(t, row, kStartingCol, 3, 0, false));
+  t.put(row, kStartingNameCol, pitcher_name(call, starting));
+
+  record.set(line::baseball_score, score);
+  record.set(line::pitcher_no, starting);
+  store_team(call, record);
+}
+
+// One game from its odd team on; false when the operator ends the function.
+bool enter_game(LedgerCall& call, int& row) {
+  Terminal& t = call.terminal();
+  int team = int(accept_number(t, row, kTeamCol, 3, 0, false));
+  clear_message(t);
+  if (team == kEndTeam) return false;
+  if (team % 2 == 0) {
+    show(t, ledger_message::kOddTeam);
+    return true;
+  }
+  LineRecord record;
+  if (!read_team(call, team, record)) {
+    show(t, ledger_message::kInvalidTeam);
+    return true;
+  }
+  enter_team(call, row, record);
+
+  ++team;
+  ++row;
+  if (!read_team(call, team, record)) {
+    show(t, ledger_message::kInvalidTeam);
+    return true;
+  }
+  t.put(row, kTeamCol, zero_suppressed(team, 3));
+  enter_team(call, row, record);
+  row += 2;
+  return true;
+}
+
+}  // namespace
+
+void baseball_score_entry(LedgerCall& call) {
+  score_screen(call, "ENTER FINAL SCORES");
+  Terminal& t = call.terminal();
+  int row = kFirstScoreRow;
+  for (;;) {
+    if (!game_fits(row)) {
+      show_and_wait(t, ledger_message::kEnterToContinue);
+      score_headings(call);
+      clear_rows(t, kFirstScoreRow, kLastScoreRow);
+      row = kFirstScoreRow;
+    }
+    if (!enter_game(call, row)) return;
+  }
+}
+
+}  // namespace tb

@@ -1,0 +1,75 @@
+// Final-score entry, normal form (sports 1 to 5 and 7): the operator types the odd team
+// of a game, then the score of each of its two teams; each score is stored the moment it
+// is typed. The baseball form is in baseball_score_entry.cpp.
+#include "common/display_edit.h"
+#include "common/field_entry.h"
+#include "common/list_rows.h"
+#include "common/screen_conventions.h"
+#include "ledger/baseball_score_entry.h"
+#include "ledger/ledger_messages.h"
+#include "ledger/score_screen.h"
+#include "ledger/team_records.h"
+
+namespace tb {
+namespace {
+
+constexpr int kTeamCol = 10;
+constexpr int kNameCol = 17;
+constexpr int kScoreCol = 35;
+constexpr int kEndTeam = 999;
+
+// Shows the team's stored score and takes the one typed over it.
+void enter_score(LedgerCall& call, int row, LineRecord& record) {
+  Terminal& t = call.terminal();
+  t.put(row, kNameCol, record.get(line::team_name));
+  Amount score = accept_number(t, row, kScoreCol, 3, record.get(line::final_score));
+  record.set(line::final_score, score);
+  store_team(call, record);
+}
+
+}  // namespace
+
+void final_score_entry(LedgerCall& call) {
+  if (call.baseball()) return baseball_score_entry(call);
+  score_screen(call, "ENTER FINAL SCORES");
+  Terminal& t = call.terminal();
+  int row = kFirstScoreRow;
+  int team = 0;
+  for (;;) {
+    if (!game_fits(row)) {
+      clear_rows(t, kFirstScoreRow, kLastScoreRow);
+      row = kFirstScoreRow;
+    }
+    team = int(accept_number(t, row, kTeamCol, 3, team, false));
+    clear_message(t);
+    if (team == kEndTeam) return;
+    // The operator retypes at once: these two messages take no acknowledgement here.
+    if (team % 2 == 0) {
+      show(t, ledger_message::kOddTeam);
+      team = 0;
+      continue;
+    }
+    LineRecord record;
+    if (!read_team(call, team, record)) {
+      show(t, ledger_message::kInvalidTeam);
+      team = 0;
+      continue;
+    }
+    enter_score(call, row, record);
+
+    ++team;
+    ++row;
+    if (!read_team(call, team, record)) {
+      show(t, ledger_message::kInvalidTeam);
+      team = 0;
+      continue;
+    }
+    t.put(row, kTeamCol, zero_suppressed(team, 3));
+    enter_score(call, row, record);
+
+    row += 2;
+    ++team;
+  }
+}
+
+}  // namespace tb

@@ -1,0 +1,45 @@
+#include "ledger/score_screen.h"
+
+#include "common/date_dialog.h"
+#include "common/display_edit.h"
+#include "common/list_rows.h"
+#include "common/screen_conventions.h"
+
+namespace tb {
+
+void score_title(LedgerCall& call, std::string_view title) {
+  title_line(call.terminal(), title, "Schedule Date", edited_date(call.sched_date));
+  sport_line(call.terminal(), call.sport);
+}
+
+void score_headings(LedgerCall& call) {
+  Terminal& t = call.terminal();
+  t.clear_row(7);
+  if (call.baseball()) {
+    t.put(4, 57, "BASEBALL", Emphasis::kBright);
+    t.put(6, 18, "LISTED PITCHER");
+    t.put(6, 50, "STARTING PITCHER");
+    t.put(7, 1, "GM #");
+    t.put(7, 7, "TEAM NAME");
+    t.put(7, 18, "No.");
+    t.put(7, 24, "NAME");
+    t.put(7, 43, "SCORE");
+    t.put(7, 50, "No.");
+    t.put(7, 55, "NAME");
+  } else {
+    t.put(7, 9, "GAME #");
+    t.put(7, 17, "TEAM NAME");
+    t.put(7, 33, "SCORE");
+  }
+}
+
+void score_screen(LedgerCall& call, std::string_view title) {
+  score_title(call, title);
+  call.sched_date = schedule_date_dialog(call.terminal(), DateDialog::kLedger, call.sched_date);
+  // The heading shows the date the function works on, the typed one included.
+  call.terminal().put(kTitleRow, 67, edited_date(call.sched_date));
+  score_headings(call);
+  clear_rows(call.terminal(), kFirstScoreRow, kLastScoreRow);
+}
+
+}  // namespace tb

@@ -1,0 +1,26 @@
+// The screen of final-score entry and score verification: the title screen with the
+// schedule date and the sport line, the schedule-date dialog, and the column headings of
+// the normal form or of the baseball form with its listed and starting pitchers.
+#pragma once
+
+#include <string_view>
+
+#include "ledger/ledger_call.h"
+
+namespace tb {
+
+inline constexpr int kFirstScoreRow = 9;
+inline constexpr int kLastScoreRow = 22;
+
+// A game takes two rows of the list: after rows 21 and 22 the entry starts again at row 9,
+// and so it does when a missing opponent has shifted the games by one row.
+inline bool game_fits(int row) { return row < kLastScoreRow; }
+
+// Title line ("Schedule Date" and the working date) and sport line.
+void score_title(LedgerCall& call, std::string_view title);
+// Title, dialog (the working date may change), headings, list rows cleared.
+void score_screen(LedgerCall& call, std::string_view title);
+// The column headings of the call's form on rows 6 and 7 (row 7 cleared first).
+void score_headings(LedgerCall& call);
+
+}  // namespace tb

@@ -1,0 +1,82 @@
+// Score verification ("07" "D"): from the game the operator names, the scores of the
+// schedule date are listed two teams a game, page by page, to check them before the
+// settlement grades against them.
+#include "common/display_edit.h"
+#include "common/field_entry.h"
+#include "common/list_rows.h"
+#include "common/screen_conventions.h"
+#include "ledger/ledger_messages.h"
+#include "ledger/score_screen.h"
+#include "ledger/team_records.h"
+
+namespace tb {
+namespace {
+
+constexpr int kEndTeam = 999;
+
+void show_team(LedgerCall& call, int row, const LineRecord& record) {
+  Terminal& t = call.terminal();
+  const std::string team = zero_suppressed(record.get(line::team_no), 3);
+  if (call.baseball()) {
+    const int pitcher = int(record.get(line::pitcher_no));
+    t.put(row, 2, team);
+    t.put(row, 7, record.get(line::team_name));
+    t.put(row, 45, zero_suppressed(record.get(line::baseball_score), 2));
+    t.put(row, 50, blank_when_zero(pitcher, 3));
+    t.put(row, 55, pitcher_name(call, pitcher));
+  } else {
+    t.put(row, 10, team);
+    t.put(row, 17, record.get(line::team_name));
+    t.put(row, 35, zero_suppressed(record.get(line::final_score), 3));
+  }
+}
+
+// The next record in key order while it is one of the schedule date asked for.
+bool next_team(LedgerCall& call, LineRecord& record) {
+  return call.line_file.read_next(record).is_ok() && of_working_date(call, record);
+}
+
+// The list from the positioned game to the last one of the date.
+void list_scores(LedgerCall& call) {
+  Terminal& t = call.terminal();
+  int row = kFirstScoreRow;
+  LineRecord record;
+  for (;;) {
+    if (!next_team(call, record)) break;
+    show_team(call, row, record);
+    ++row;
+    if (!next_team(call, record)) break;
+    show_team(call, row, record);
+    row += 2;
+    if (!game_fits(row)) {
+      row = kFirstScoreRow;
+      show_and_wait(t, ledger_message::kCheckForAccuracy);
+      clear_rows(t, kFirstScoreRow, kLastScoreRow);
+    }
+  }
+  show_and_wait(t, ledger_message::kDisplayEnded);
+}
+
+}  // namespace
+
+void score_verification(LedgerCall& call) {
+  Terminal& t = call.terminal();
+  for (;;) {
+    score_screen(call, "VERIFY ENTERED SCORES");
+    clear_message(t);
+    prompt(t, ledger_message::kFirstGame);
+    const int team = int(accept_number(t, kMessageRow, ledger_message::kFirstNumberCol, 3, 0, false));
+    if (team == kEndTeam) return;
+    if (team % 2 == 0) {
+      show_and_wait(t, ledger_message::kOddTeam);
+      continue;
+    }
+    if (!call.line_file.start(line_key(call.sport, call.sched_date, team)).is_ok()) {
+      show_and_wait(t, ledger_message::kInvalidTeam);
+      continue;
+    }
+    return list_scores(call);
+  }
+}
+
+}  // namespace tb

@@ -1,0 +1,29 @@
+#include "ledger/team_records.h"
+
+#include "common/unit_of_work.h"
+
+namespace tb {
+
+bool read_team(LedgerCall& call, int team_no, LineRecord& record) {
+  return call.line_file.read(line_key(call.sport, call.sched_date, team_no), record).is_ok();
+}
+
+bool of_working_date(const LedgerCall& call, const LineRecord& record) {
+  return record.get(line::sport_code) == std::string_view(&call.sport, 1) &&
+         record.get(line::sched_date) == call.sched_date;
+}
+
+void store_team(LedgerCall& call, const LineRecord& record) {
+  UnitOfWork unit(call.platform.office);
+  call.line_file.rewrite(record);
+  unit.commit();
+}
+
+std::string pitcher_name(LedgerCall& call, int pitcher_no) {
+  PitcherRecord pitcher;
+  if (!call.pitchers || !call.pitchers->read(digits_text(pitcher_no, 3), pitcher).is_ok())
+    return std::string(10, ' ');
+  return std::string(pitcher.get(pitcher::pitcher_name));
+}
+
+}  // namespace tb

@@ -1,0 +1,20 @@
+// The team line records of the working sport and date as the score functions reach them,
+// and the names of the pitchers on them.
+#pragma once
+
+#include <string>
+
+#include "ledger/ledger_call.h"
+
+namespace tb {
+
+// Reads the team's record by key; false when the schedule has no such team.
+bool read_team(LedgerCall& call, int team_no, LineRecord& record);
+// True while a record read on belongs to the sport and schedule date asked for.
+bool of_working_date(const LedgerCall& call, const LineRecord& record);
+// Rewrites a team record with the score just typed: each score is one unit of work.
+void store_team(LedgerCall& call, const LineRecord& record);
+// The pitcher's name, blank when the number has no record.
+std::string pitcher_name(LedgerCall& call, int pitcher_no);
+
+}  // namespace tb

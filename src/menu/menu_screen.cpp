@@ -1,0 +1,66 @@
+#include "menu/menu_screen.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/display_edit.h"
+#include "common/screen_conventions.h"
+
+namespace tb {
+namespace {
+
+constexpr int kFirstListRow = 7;
+constexpr int kLastListRow = 19;
+constexpr int kColumnStarts[] = {2, 42};
+
+std::string upper(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::toupper(c); });
+  return out;
+}
+
+// Each program's heading and functions stay together in one of the two columns.
+void draw_functions(Terminal& t, const std::vector<ProgramEntry>& registry) {
+  std::size_t column = 0;
+  int row = kFirstListRow;
+  for (const auto& program : registry) {
+    if (program.functions.empty()) continue;
+    const int height = 1 + int(program.functions.size());
+    if (row > kFirstListRow && row + height - 1 > kLastListRow && column + 1 < std::size(kColumnStarts)) {
+      ++column;
+      row = kFirstListRow;
+    }
+    const int col = kColumnStarts[column];
+    t.put(row++, col, upper(program.name), Emphasis::kBright);
+    for (const auto& function : program.functions) {
+      t.put(row, col + 1, function.choice, Emphasis::kBright);
+      t.put(row++, col + 6, function.title);
+    }
+    ++row;  // a blank row between programs
+  }
+}
+
+}  // namespace
+
+std::string fitted_path(const std::string& path, std::size_t width) {
+  if (path.size() <= width) return path;
+  return "..." + path.substr(path.size() - (width - 3));
+}
+
+void draw_menu(Platform& platform, const std::vector<ProgramEntry>& registry, const MenuState& state) {
+  Terminal& t = platform.terminal;
+  title_line(t, "OFFICE MENU", "TODAYS DATE", edited_date(platform.clock.yymmdd()), 65);
+  sport_line(t, state.sport);
+  t.put(5, 52, "Schedule Date", Emphasis::kBright);
+  t.put(5, 67, edited_date(state.sched_date));
+  draw_functions(t, registry);
+  t.put(20, 3, kLeaveChoice, Emphasis::kBright);
+  t.put(20, 8, "LEAVE TALLYBOOK");
+  t.put(21, 2, "Office", Emphasis::kBright);
+  t.put(21, 11, fitted_path(platform.office.path().string(), 70));
+  t.put(22, 2, "Printer", Emphasis::kBright);
+  t.put(22, 11, fitted_path(platform.printer.directory().string(), 70));
+  t.put(kMessageRow, 1, "Function ?", Emphasis::kBright);
+}
+
+}  // namespace tb

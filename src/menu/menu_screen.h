@@ -1,0 +1,26 @@
+// The menu's screen: the title line, the sport line with the menu's sport, the menu's
+// schedule date, the functions in two columns by program, and where the office's
+// database and print jobs are.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/platform.h"
+#include "tools/programs.h"
+
+namespace tb {
+
+inline constexpr std::string_view kLeaveChoice = "99";
+inline constexpr int kChoiceCol = 12;  // the choice field on row 24, after "Function ?"
+
+struct MenuState {
+  std::string sched_date;
+  char sport;
+};
+
+void draw_menu(Platform& platform, const std::vector<ProgramEntry>& registry, const MenuState& state);
+// A path in a field of `width`: its tail, led by "...", when it does not fit.
+std::string fitted_path(const std::string& path, std::size_t width);
+
+}  // namespace tb

@@ -1,0 +1,18 @@
+// The office menu: one screen listing every function of the programs built, each by the
+// code the office knows it by. The operator types a code; the menu asks for what that
+// function needs (schedule date, sport), calls its program in-process and, when the
+// program returns, shows itself again. It keeps the schedule date and the sport between
+// calls, the sport as a program hands it back (`wagers` returns the last sport typed).
+#pragma once
+
+#include <vector>
+
+#include "common/platform.h"
+#include "tools/programs.h"
+
+namespace tb {
+
+// Runs until the operator types "99".
+void office_menu(Platform& platform, const std::vector<ProgramEntry>& registry = programs());
+
+}  // namespace tb
