@@ -7,7 +7,8 @@
 namespace tb {
 
 Clock Clock::fixed(std::string_view yymmddhhmm) {
-  if (yymmddhhmm.size() != 10 || !std::all_of(yymmddhhmm.begin(), yymmddhhmm.end(), ::isdigit))
+  auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (yymmddhhmm.size() != 10 || !std::all_of(yymmddhhmm.begin(), yymmddhhmm.end(), is_digit))
     throw std::invalid_argument("TALLYBOOK_NOW must be ten digits YYMMDDHHMM, not \"" +
                                 std::string(yymmddhhmm) + "\"");
   Clock clock;

@@ -17,7 +17,10 @@ enum class DateDialog {
   kSetup,   // "Enter Date of Schedule", no checks at all
 };
 
-// Runs the dialog over the title screen; returns the chosen date YYMMDD.
+// Runs the dialog over the title screen; returns the chosen date YYMMDD. "Same Date ?" takes
+// Y, y, N or n; anything else shows the dialog again. After N the date is typed over the
+// passed one and asked again until its month is 01-12 and its day 01-31 (any two-digit
+// year; setup takes any six characters), with the variant's invalid-date texts.
 std::string schedule_date_dialog(Terminal& terminal, DateDialog variant, std::string_view passed_date);
 
 }  // namespace tb

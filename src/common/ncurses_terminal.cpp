@@ -62,6 +62,11 @@ void NcursesTerminal::draw() {
     }
 }
 
+void NcursesTerminal::screen_changed() {
+  draw();
+  refresh();
+}
+
 std::string NcursesTerminal::read_field(const Field& field) {
   draw();
   std::string typed;

@@ -24,6 +24,7 @@ class NcursesTerminal : public Terminal {
 
  protected:
   std::string read_field(const Field& field) override;
+  void screen_changed() override;
 
  private:
   void draw();

@@ -1,7 +1,8 @@
 // The line printer LPT1:. Every print job, from open to close, becomes a new text file in
-// the office's print directory, named for when and what was printed. Lines are the
-// 80-character print lines with trailing spaces removed; a line advance is a newline and
-// a page advance a form feed, written in exactly the order the report asks for them.
+// the office's print directory, named for when (YYMMDD-HHMMSS and the job's number within
+// that second) and what was printed. Lines are the 80-character print lines with trailing
+// spaces removed; a line advance is a newline and a page advance a form feed, written in
+// exactly the order the report asks for them.
 #pragma once
 
 #include <filesystem>

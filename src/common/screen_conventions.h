@@ -1,6 +1,6 @@
 // The screen conventions every program shares: the title line, the sport line with the
 // sport being worked on in bright, the rules on rows 6 and 23, the message line on row 24,
-// "Enter to Continue" pauses and Y/N answers.
+// "Enter to Continue" pauses, Y/N answers and the start marker.
 #pragma once
 
 #include <string_view>
@@ -22,6 +22,7 @@ void title_line(Terminal& terminal, std::string_view title, std::string_view cap
 // The sport line of row 4 in normal, then the sport's own name over it in bright.
 void sport_line(Terminal& terminal, char sport);
 // The highlighted name of a sport ("NCAA FOOTBALL"), and its printed name ("NCAA FBALL").
+// A code outside "1" to "7" has no name (empty).
 std::string_view sport_name(char sport);
 std::string_view printed_sport_name(char sport);
 
@@ -29,11 +30,30 @@ std::string_view printed_sport_name(char sport);
 void show_message(Terminal& terminal, std::string_view text, Emphasis emphasis = Emphasis::kAlert);
 void clear_message(Terminal& terminal);
 
-// "Enter to Continue" on row 24 (at `col`), one character accepted right after it and
-// ignored, row 24 cleared.
+// One character accepted at (24, col) and ignored, then row 24 cleared: the answer that
+// ends every pause and acknowledgement of the message line.
+void wait_for_answer(Terminal& terminal, int col);
+
+// "Enter to Continue" in bright on row 24 at `col` (the row cleared from `col` on, so a
+// message to its left stays), one character accepted after it and a blank, row 24 cleared.
 void enter_to_continue(Terminal& terminal, int col = 1);
 
-// A message then a one-character acknowledgement at the column after it ("... Re-Enter").
+// A message on row 24 then a one-character acknowledgement after it and a blank
+// ("... Re-Enter"), row 24 cleared.
 void acknowledge(Terminal& terminal, std::string_view text, Emphasis emphasis = Emphasis::kAlert);
+
+// Which answers a Y/N question takes.
+enum class YesNoCase {
+  kEither,     // "Y", "y", "N", "n"
+  kUpperOnly,  // only "Y" and "N" (the account-deletion confirmation)
+};
+
+// A Y/N question's answer accepted at (row, col), with `shown` in the field, asked again
+// until it is one of the answers taken. Returns 'Y' or 'N'.
+char ask_yes_no(Terminal& terminal, int row, int col, char shown = ' ', YesNoCase taken = YesNoCase::kEither);
+
+// The start marker: the screen cleared, then 0xFF 0xFF and `tag` written by the teletype at
+// row 1, column 1 ("PROCESS/", "WAGERS/", "BETWATCH/").
+void start_marker(Terminal& terminal, std::string_view tag);
 
 }  // namespace tb

@@ -33,12 +33,22 @@ class Terminal {
 
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
-  void clear() { screen_.clear(); }
+  void clear() {
+    screen_.clear();
+    screen_changed();
+  }
   void put(int row, int col, std::string_view text, Emphasis emphasis = Emphasis::kNormal) {
     screen_.put(row, col, text, emphasis);
+    screen_changed();
   }
-  void clear_row(int row) { screen_.clear_row(row); }
-  void teletype(std::string_view bytes) { screen_.teletype(bytes); }
+  void clear_row(int row) {
+    screen_.clear_row(row);
+    screen_changed();
+  }
+  void teletype(std::string_view bytes) {
+    screen_.teletype(bytes);
+    screen_changed();
+  }
 
   // Shows `shown` in the field (padded to its width), waits for the operator and returns
   // what was typed before Enter, already cut to what the field takes. Empty: Enter alone.
@@ -46,6 +56,9 @@ class Terminal {
 
  protected:
   virtual std::string read_field(const Field& field) = 0;
+  // The screen model changed: a terminal the operator watches shows it at once (a status
+  // such as "Printing ... Please Wait" stands while the work goes on, with no field open).
+  virtual void screen_changed() {}
   Screen screen_;
 };
 

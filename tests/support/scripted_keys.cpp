@@ -1,0 +1,50 @@
+#include "support/scripted_keys.h"
+
+namespace tb::testing {
+namespace {
+
+constexpr std::string_view kAcceptHeading = "--- accept ";
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
+ScriptedKeys::ScriptedKeys(const std::vector<std::string>& lines) {
+  for (const auto& line : lines) script << line << '\n';
+}
+
+std::vector<std::string> ScriptedKeys::accepts() const {
+  std::vector<std::string> found;
+  for (const auto& line : lines_of(transcript.str())) {
+    if (!line.starts_with(kAcceptHeading)) continue;
+    auto at = line.find(" at ");
+    found.push_back(line.substr(at + 1, line.size() - at - 1 - std::string_view(" ---").size()));
+  }
+  return found;
+}
+
+std::vector<std::string> ScriptedKeys::rows_at_accept(int n) const {
+  auto lines = lines_of(transcript.str());
+  std::string heading = std::string(kAcceptHeading) + std::to_string(n) + " at ";
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].starts_with(heading) && i + kRows < lines.size())
+      return {lines.begin() + i + 1, lines.begin() + i + 1 + kRows};
+  return {};
+}
+
+std::string row_of(const std::vector<std::pair<int, std::string>>& texts) {
+  std::string row;
+  for (const auto& [col, text] : texts) {
+    if (row.size() < col - 1 + text.size()) row.resize(col - 1 + text.size(), ' ');
+    row.replace(col - 1, text.size(), text);
+  }
+  row.erase(row.find_last_not_of(' ') + 1);
+  return row;
+}
+
+}  // namespace tb::testing

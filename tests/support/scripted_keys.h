@@ -1,0 +1,28 @@
+// A scripted terminal fed with the given lines, one per accept, and what its transcript
+// says about each accept: where it stood and the screen while it waited.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/scripted_terminal.h"
+
+namespace tb::testing {
+
+struct ScriptedKeys {
+  explicit ScriptedKeys(const std::vector<std::string>& lines);
+
+  // "at ROW,COL width W" of every accept, in order.
+  std::vector<std::string> accepts() const;
+  // The 24 rows as they stood while accept `n` (from 1) waited.
+  std::vector<std::string> rows_at_accept(int n) const;
+
+  std::stringstream script, transcript;
+  ScriptedTerminal terminal{script, &transcript};
+};
+
+// A row built from texts at their columns, trailing spaces removed (as row_text gives it).
+std::string row_of(const std::vector<std::pair<int, std::string>>& texts);
+
+}  // namespace tb::testing
