@@ -11,11 +11,11 @@ namespace {
 
 // Only the upper-case answers count; anything else asks again.
 bool confirmed(Terminal& t) {
-  for (;;) {
-    const char answer = show_and_ask(t, ledger_message::kBalanceNotZero);
-    if (answer == 'Y') return true;
-    if (answer == 'N') return false;
-  }
+  show(t, ledger_message::kBalanceNotZero);
+  const bool yes = ask_yes_no(t, kMessageRow, ledger_message::kBalanceNotZero.answer_col, ' ',
+                              YesNoCase::kUpperOnly) == 'Y';
+  clear_message(t);
+  return yes;
 }
 
 // The master and the wager records that follow it under the same account: one unit.
@@ -50,8 +50,7 @@ void account_deletion(LedgerCall& call) {
     show_account(call, kFirstAccountRow, master, true);
     if (master.get(cust::balance) != 0 && !confirmed(t)) continue;
     delete_account(call, acct_no);
-    accept_answer(t, kMessageRow, ledger_message::kAccountDeleted.answer_col);
-    clear_message(t);
+    wait_for_answer(t, ledger_message::kAccountDeleted.answer_col);
   }
 }
 

@@ -25,7 +25,7 @@ void list_range(LedgerCall& call, int acct_no, int last, CustRecord master) {
     ++row;
     do {
       if (++acct_no > last) {
-        show_and_wait(t, ledger_message::kDisplayEnded);
+        display_ended(t);
         return;
       }
     } while (!read_master(call, acct_no, master));

@@ -78,7 +78,7 @@ void baseball_score_entry(LedgerCall& call) {
   int row = kFirstScoreRow;
   for (;;) {
     if (!game_fits(row)) {
-      show_and_wait(t, ledger_message::kEnterToContinue);
+      enter_to_continue(t);
       score_headings(call);
       clear_rows(t, kFirstScoreRow, kLastScoreRow);
       row = kFirstScoreRow;

@@ -1,6 +1,5 @@
 #include "ledger/ledger_messages.h"
 
-#include "common/field_entry.h"
 #include "common/screen_conventions.h"
 
 namespace tb {
@@ -15,14 +14,14 @@ void show(Terminal& terminal, const LedgerMessage& message) {
   if (!message.second.text.empty()) prompt(terminal, message.second);
 }
 
-char show_and_ask(Terminal& terminal, const LedgerMessage& message) {
+void show_and_wait(Terminal& terminal, const LedgerMessage& message) {
   show(terminal, message);
-  return accept_answer(terminal, kMessageRow, message.answer_col);
+  wait_for_answer(terminal, message.answer_col);
 }
 
-void show_and_wait(Terminal& terminal, const LedgerMessage& message) {
-  show_and_ask(terminal, message);
-  clear_message(terminal);
+void display_ended(Terminal& terminal) {
+  show(terminal, ledger_message::kDisplayEnded);
+  enter_to_continue(terminal, ledger_message::kDisplayEndedPauseCol);
 }
 
 void show_printing(Terminal& terminal) { terminal.put(13, 13, "Printing ... Please Wait", Emphasis::kAlert); }

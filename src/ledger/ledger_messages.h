@@ -35,11 +35,10 @@ inline constexpr LedgerMessage kBalanceNotZero{
 inline constexpr LedgerMessage kAccountDeleted{
     {1, "Account Deleted", Emphasis::kAlert}, {17, "... Enter to Continue", Emphasis::kNormal}, 40};
 inline constexpr LedgerMessage kMore{{1, "More ... Enter", Emphasis::kBright}, {}, 16};
-inline constexpr LedgerMessage kDisplayEnded{
-    {1, "Display Ended ... ", Emphasis::kAlert}, {19, "Enter to Continue", Emphasis::kBright}, 37};
+inline constexpr LedgerMessage kDisplayEnded{{1, "Display Ended ... ", Emphasis::kAlert}, {}, 0};
+inline constexpr int kDisplayEndedPauseCol = 19;  // its "Enter to Continue"
 inline constexpr LedgerMessage kCheckForAccuracy{
     {1, "Check For Accuracy ..", Emphasis::kBright}, {22, ". Enter to Continue", Emphasis::kBright}, 42};
-inline constexpr LedgerMessage kEnterToContinue{{1, "Enter to Continue", Emphasis::kBright}, {}, 19};
 // The prompts of the range and first-game questions, answered in fields of their own.
 inline constexpr MessagePart kFirstGame{1, "1st Game # ?", Emphasis::kBright};
 inline constexpr MessagePart kFirstAccount{1, "1st Acct # ?", Emphasis::kBright};
@@ -52,8 +51,8 @@ inline constexpr int kLastNumberCol = 35;
 void show(Terminal& terminal, const LedgerMessage& message);
 // The message, then one character at its answer column (ignored); row 24 cleared after.
 void show_and_wait(Terminal& terminal, const LedgerMessage& message);
-// The message, then one character at its answer column, returned as typed.
-char show_and_ask(Terminal& terminal, const LedgerMessage& message);
+// "Display Ended ... " and its "Enter to Continue": the end of a list.
+void display_ended(Terminal& terminal);
 // One prompt part written on row 24 beside what stands there.
 void prompt(Terminal& terminal, const MessagePart& part);
 

@@ -54,7 +54,7 @@ void list_scores(LedgerCall& call) {
       clear_rows(t, kFirstScoreRow, kLastScoreRow);
     }
   }
-  show_and_wait(t, ledger_message::kDisplayEnded);
+  display_ended(t);
 }
 
 }  // namespace
