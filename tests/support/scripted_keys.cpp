@@ -18,9 +18,13 @@ ScriptedKeys::ScriptedKeys(const std::vector<std::string>& lines) {
   for (const auto& line : lines) script << line << '\n';
 }
 
-std::vector<std::string> ScriptedKeys::accepts() const {
+std::vector<std::string> ScriptedKeys::accepts() const { return accepts_of(transcript.str()); }
+
+std::vector<std::string> ScriptedKeys::rows_at_accept(int n) const { return rows_at_accept_of(transcript.str(), n); }
+
+std::vector<std::string> accepts_of(const std::string& transcript) {
   std::vector<std::string> found;
-  for (const auto& line : lines_of(transcript.str())) {
+  for (const auto& line : lines_of(transcript)) {
     if (!line.starts_with(kAcceptHeading)) continue;
     auto at = line.find(" at ");
     found.push_back(line.substr(at + 1, line.size() - at - 1 - std::string_view(" ---").size()));
@@ -28,8 +32,8 @@ std::vector<std::string> ScriptedKeys::accepts() const {
   return found;
 }
 
-std::vector<std::string> ScriptedKeys::rows_at_accept(int n) const {
-  auto lines = lines_of(transcript.str());
+std::vector<std::string> rows_at_accept_of(const std::string& transcript, int n) {
+  auto lines = lines_of(transcript);
   std::string heading = std::string(kAcceptHeading) + std::to_string(n) + " at ";
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (lines[i].starts_with(heading) && i + kRows < lines.size())

@@ -22,6 +22,10 @@ struct ScriptedKeys {
   ScriptedTerminal terminal{script, &transcript};
 };
 
+// The same, read from any scripted terminal's transcript.
+std::vector<std::string> accepts_of(const std::string& transcript);
+std::vector<std::string> rows_at_accept_of(const std::string& transcript, int n);
+
 // A row built from texts at their columns, trailing spaces removed (as row_text gives it).
 std::string row_of(const std::vector<std::pair<int, std::string>>& texts);
 
