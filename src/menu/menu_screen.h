@@ -13,6 +13,7 @@ namespace tb {
 
 inline constexpr std::string_view kLeaveChoice = "99";
 inline constexpr int kChoiceCol = 12;  // the choice field on row 24, after "Function ?"
+inline constexpr int kChoiceWidth = 4;  // "07 P" as well as "07P"
 
 struct MenuState {
   std::string sched_date;

@@ -85,11 +85,11 @@ void office_menu(Platform& platform, const std::vector<ProgramEntry>& registry) 
     draw_menu(platform, registry, state);
     Chosen chosen;
     for (;;) {
-      const std::string choice = normalised(accept_text(t, kMessageRow, kChoiceCol, 3, ""));
+      const std::string choice = normalised(accept_text(t, kMessageRow, kChoiceCol, kChoiceWidth, ""));
       if (choice == kLeaveChoice) return;
       chosen = find_choice(registry, choice);
       if (chosen.program) break;
-      t.put(kMessageRow, 17, "Invalid Function ... Re-Enter", Emphasis::kAlert);
+      t.put(kMessageRow, 18, "Invalid Function ... Re-Enter", Emphasis::kAlert);
     }
     run_function(platform, chosen, state);
   }

@@ -1,0 +1,143 @@
+// The office menu: every registered function listed by its code, the parameters asked
+// and passed, the program called in-process and the menu back when it returns.
+#include "menu/office_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "ledger/ledger_records.h"
+#include "menu/menu_screen.h"
+
+namespace tb::testing {
+namespace {
+
+const std::string kChoice = "at 24,12 width 4", kSport = "at 24,9 width 1", kDate = "at 24,17 width 6";
+
+TestOffice::Run run_menu(TestOffice& office, const std::vector<std::string>& typed,
+                         const std::vector<ProgramEntry>& registry = programs()) {
+  return office.run([&](Platform& p) { office_menu(p, registry); }, typed);
+}
+
+TEST(OfficeMenu, ListsTheLedgerFunctionsAndWhereTheOfficeIs) {
+  TestOffice office("2612221030");
+  auto run = run_menu(office, {"99"});
+  EXPECT_FALSE(run.script_ended);
+  auto rows = rows_at_accept_of(run.transcript, 1);
+  EXPECT_EQ(rows[1], row_of({{1, "TALLYBOOK"}, {24, "OFFICE MENU"}, {52, "TODAYS DATE"}, {65, "26/12/22"}}));
+  EXPECT_EQ(rows[4], row_of({{52, "Schedule Date"}, {67, "26/12/22"}}));
+  const std::vector<std::string> listed{
+      row_of({{2, "LEDGER"}}),
+      row_of({{3, "06"}, {8, "ENTER FINAL SCORES"}}),
+      row_of({{3, "07D"}, {8, "VERIFY ENTERED SCORES"}}),
+      row_of({{3, "07P"}, {8, "PRINT FINAL SCORES"}}),
+      row_of({{3, "08"}, {8, "ACCOUNT FILE ADD"}}),
+      row_of({{3, "09V"}, {8, "ACCOUNT FILE VERIFY"}}),
+      row_of({{3, "09D"}, {8, "ACCOUNT DELETION"}}),
+      row_of({{3, "09"}, {8, "ACCOUNT EDITING"}}),
+      row_of({{3, "10"}, {8, "ACCOUNT FILE PRINT"}}),
+  };
+  for (std::size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(rows[6 + i], listed[i]);
+  EXPECT_EQ(rows[19], row_of({{3, "99"}, {8, "LEAVE TALLYBOOK"}}));
+  EXPECT_EQ(rows[20], row_of({{2, "Office"}, {11, fitted_path(office.db_path().string(), 70)}}));
+  EXPECT_EQ(rows[21], row_of({{2, "Printer"}, {11, fitted_path(office.printer().directory().string(), 70)}}));
+  EXPECT_EQ(rows[23], "Function ?");
+}
+
+TEST(OfficeMenu, IntoFinalScoreEntryAndBack) {
+  TestOffice office("2612211030");
+  put_games(office, '3', 101, 1);
+  auto run = run_menu(office, {"06", "3", "Y", "101", "21", "14", "999", "99"});
+  EXPECT_FALSE(run.script_ended);
+  const std::vector<std::string> expected{kChoice,          kSport,           "at 10,23 width 1", "at 9,10 width 3",
+                                          "at 9,35 width 3", "at 10,35 width 3", "at 12,10 width 3",  kChoice};
+  EXPECT_EQ(accepts_of(run.transcript), expected);
+  EXPECT_EQ(office.line(line_key('3', "261221", 101)).get(line::final_score), 21) << "today's date, sport 3";
+  EXPECT_EQ(office.line(line_key('3', "261221", 102)).get(line::final_score), 14);
+  auto back = rows_at_accept_of(run.transcript, 8);
+  EXPECT_EQ(back[1].substr(23, 11), "OFFICE MENU") << "the menu is drawn again";
+  EXPECT_EQ(back[3].substr(24, 3), "NFL");
+}
+
+TEST(OfficeMenu, ChoicesAreReadWithoutSpacesInUpperCase) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"07p", "PRINT FINAL SCORES"}, {"07 P", "PRINT FINAL SCORES"}, {"09v", "ACCOUNT FILE VERIFY"},
+      {"09", "ACCOUNT EDITING"},
+  };
+  for (const auto& [typed, title] : cases) {
+    TestOffice office;
+    auto run = run_menu(office, {typed, "1"});
+    EXPECT_TRUE(run.script_ended);
+    EXPECT_EQ(run.screen.text_at(2, 24, std::string_view(title).size()), title) << typed;
+  }
+}
+
+TEST(OfficeMenu, UnknownChoiceAndSportAreAskedAgain) {
+  TestOffice office;
+  auto run = run_menu(office, {"55", "06", "8", "0", "6", "Y", "999", "99"});
+  const std::vector<std::string> expected{kChoice, kChoice, kSport, kSport, kSport,
+                                          "at 10,23 width 1", "at 9,2 width 3", kChoice};
+  EXPECT_EQ(accepts_of(run.transcript), expected) << "sports 8 and 0 are asked again; 6 is baseball";
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 2)[23].substr(17), "Invalid Function ... Re-Enter");
+}
+
+TEST(OfficeMenu, AsksTheScheduleDateWhereTheFunctionNeedsIt) {
+  TestOffice office("2612221030");
+  office.put(account(1, "A", 5));
+  auto run = run_menu(office, {"10", "261130", "1", "2", "10", "", "1", "2", "99"});
+  EXPECT_FALSE(run.script_ended);
+  auto jobs = office.printed();
+  ASSERT_EQ(jobs.size(), 2u);
+  EXPECT_EQ(printed_lines(jobs[0])[0].substr(70), "26/11/30");
+  EXPECT_EQ(printed_lines(jobs[1])[0].substr(70), "26/11/30") << "the menu keeps the date typed";
+  EXPECT_EQ(accepts_of(run.transcript)[0], kChoice);
+  EXPECT_EQ(accepts_of(run.transcript)[1], kDate);
+}
+
+// A program that hands back another sport, as `wagers` hands back the last one typed.
+std::vector<ProgramEntry> registry_with_sport_changer(std::vector<std::string>& seen) {
+  std::vector<ProgramEntry> registry = programs();
+  registry.push_back({"changer",
+                      [](const Clock& clock) { return std::vector<std::string>{" ", clock.yymmdd(), "1"}; },
+                      [&seen](Platform&, std::vector<std::string>& p) {
+                        seen = p;
+                        p[2] = "7";
+                      },
+                      {.sched_date = 1, .sport = 2},
+                      {{"W", "TAKE WAGERS", "", "", {Ask::kSport}}}});
+  return registry;
+}
+
+TEST(OfficeMenu, KeepsTheSportAProgramHandsBack) {
+  TestOffice office("2612221030");
+  std::vector<std::string> seen;
+  auto registry = registry_with_sport_changer(seen);
+  auto run = run_menu(office, {"w", "4", "06", "", "Y", "999", "99"}, registry);
+  EXPECT_FALSE(run.script_ended);
+  EXPECT_EQ(seen, (std::vector<std::string>{" ", "261222", "4"})) << "only the parameters it has are passed";
+  auto at_sport = rows_at_accept_of(run.transcript, 4);
+  EXPECT_EQ(at_sport[23].substr(8, 1), "7") << "the sport handed back is offered";
+  EXPECT_EQ(at_sport[3].substr(68, 6), "HOCKEY");
+  EXPECT_EQ(at_sport[3].substr(68, 6), run.screen.text_at(4, 69, 6));
+  auto listed = rows_at_accept_of(run.transcript, 1);
+  EXPECT_EQ(listed[16], row_of({{2, "CHANGER"}})) << "a second program follows in the same column when it fits";
+  EXPECT_EQ(listed[17], row_of({{3, "W"}, {8, "TAKE WAGERS"}}));
+}
+
+TEST(OfficeMenu, CommandLineWithoutAProgramRunsTheMenu) {
+  TestOffice office;
+  const auto script = office.folder() / "script.txt";
+  std::ofstream(script) << "99\n";
+  for (const std::string words : {"", " menu"}) {
+    const std::string command = std::string(TALLYBOOK_BINARY) + " --db " + office.db_path().string() + " --script " +
+                                script.string() + " --screens " + (office.folder() / "screens.txt").string() + words;
+    ASSERT_EQ(std::system(command.c_str()), 0) << words;
+    std::ifstream screens(office.folder() / "screens.txt");
+    std::string text((std::istreambuf_iterator<char>(screens)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("OFFICE MENU"), std::string::npos) << words;
+  }
+}
+
+}  // namespace
+}  // namespace tb::testing
