@@ -1,4 +1,6 @@
 # TALLYBOOK build entry points. CMake does the work; this file only names the jobs.
+#   make run    install what is missing, build, create a demo office in office/ if there is
+#               none, and open the office menu on it in this terminal
 #   make test   install what is missing, build the normal and the sanitizer tree, run every test in both
 #   make build  build the normal tree only
 #   make bench  build optimised and run the benchmarks
@@ -8,7 +10,10 @@ BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc)
 DEB_PACKAGES = cmake g++ make libsqlite3-dev libncurses-dev libgtest-dev libgmock-dev tmux
 
-.PHONY: build test bench deps clean
+OFFICE     ?= office
+OFFICE_DB   = $(OFFICE)/tallybook.db
+
+.PHONY: build test bench deps clean run
 
 deps:
 	@missing=""; for p in $(DEB_PACKAGES); do \
@@ -32,6 +37,14 @@ test: build
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+run: build
+	@if [ ! -f $(OFFICE_DB) ]; then \
+	  mkdir -p $(OFFICE) && \
+	  $(BUILD)/tallybook --db $(OFFICE_DB) init --demo || \
+	  { echo "make run: no demo office could be made in $(OFFICE)/"; exit 1; }; \
+	fi
+	$(BUILD)/tallybook --db $(OFFICE_DB)
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
