@@ -1,0 +1,112 @@
+// The office on a real terminal: tallybook runs in a tmux pane of 80x24, the keys are
+// sent as an operator types them, and the pane is read back as the operator sees it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "ledger/ledger_records.h"
+
+namespace tb::testing {
+namespace {
+
+// Runs a shell command and returns what it wrote on its standard output.
+std::string output_of(const std::string& command, int* status = nullptr) {
+  std::string text;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return text;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+  int rc = pclose(pipe);
+  if (status) *status = rc;
+  return text;
+}
+
+// A tmux server of its own (own socket, no configuration), ended with the test.
+class TmuxPane {
+ public:
+  explicit TmuxPane(const std::filesystem::path& folder)
+      : tmux_("tmux -S '" + (folder / "tmux.socket").string() + "' -f /dev/null") {}
+  ~TmuxPane() { std::system((tmux_ + " kill-server >/dev/null 2>&1").c_str()); }
+
+  // Starts `command` in a detached 80x24 session; false (with the reason) when tmux cannot.
+  bool start(const std::string& command, std::string& why) {
+    int status = 0;
+    why = output_of(tmux_ + " new-session -d -s office -x 80 -y 24 \"" + command + "\" 2>&1", &status);
+    return status == 0;
+  }
+  void keys(const std::string& typed) {
+    std::system((tmux_ + " send-keys -t office -l '" + typed + "'").c_str());
+    std::system((tmux_ + " send-keys -t office Enter").c_str());
+  }
+  std::string pane() { return output_of(tmux_ + " capture-pane -p -t office"); }
+  // Waits until the pane shows `text`; returns the pane as it then stands.
+  std::string wait_for(const std::string& text) {
+    std::string shown;
+    for (int tries = 0; tries < 200; ++tries) {
+      shown = pane();
+      if (shown.find(text) != std::string::npos) return shown;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ADD_FAILURE() << "the pane never showed \"" << text << "\"; it shows:\n" << shown;
+    return shown;
+  }
+
+ private:
+  std::string tmux_;
+};
+
+std::vector<std::string> pane_rows(const std::string& pane) { return printed_lines(pane); }
+
+TEST(RealTerminal, MenuIntoFinalScoreEntryStoresTheScore) {
+  TestOffice office;
+  put_games(office, '1', 101, 2);
+  TmuxPane tmux(office.folder());
+  const std::string command = "TALLYBOOK_NOW=2612211030 " + std::string(TALLYBOOK_BINARY) + " --db '" +
+                              office.db_path().string() + "'; echo tallybook-ended $?; sleep 60";
+  std::string why;
+  if (!tmux.start(command, why)) GTEST_SKIP() << "tmux cannot start a session here: " << why;
+
+  tmux.wait_for("Function ?");
+  tmux.keys("06");
+  tmux.wait_for("Sport ?");
+  tmux.keys("1");
+  tmux.wait_for("Same Date ?");
+  tmux.keys("Y");
+  tmux.wait_for("GAME #");
+  tmux.keys("101");
+  tmux.keys("98");
+  tmux.keys("105");
+  auto rows = pane_rows(tmux.wait_for("103"));
+  ASSERT_GE(rows.size(), 12u);
+  EXPECT_EQ(rows[1].substr(23, 18), "ENTER FINAL SCORES");
+  EXPECT_EQ(rows[8], row_of({{10, "101"}, {17, "TEAM101"}, {36, "98"}}));
+  EXPECT_EQ(rows[9], row_of({{10, "102"}, {17, "TEAM102"}, {35, "105"}}));
+  EXPECT_EQ(rows[11], row_of({{10, "103"}})) << "the next odd team offered";
+  tmux.keys("999");
+  tmux.wait_for("OFFICE MENU");
+  tmux.keys("99");
+  tmux.wait_for("tallybook-ended 0");
+
+  EXPECT_EQ(office.line(line_key('1', kDate, 101)).get(line::final_score), 98);
+  EXPECT_EQ(office.line(line_key('1', kDate, 102)).get(line::final_score), 105);
+  int status = 0;
+  const std::string exported = output_of(std::string(TALLYBOOK_BINARY) + " --db '" + office.db_path().string() +
+                                         "' export LINEFILE 2>&1", &status);
+  if (exported.find("not built yet") != std::string::npos) {
+    std::cout << "note: tallybook export is not built on this branch; the score was read from the file instead\n";
+    return;
+  }
+  ASSERT_EQ(status, 0) << exported;
+  bool found = false;
+  for (const auto& line : printed_lines(exported))
+    if (line.starts_with(line_key('1', kDate, 101))) {
+      found = true;
+      EXPECT_EQ(line.substr(184, 3), "098") << "final_score as exported";
+    }
+  EXPECT_TRUE(found) << exported;
+}
+
+}  // namespace
+}  // namespace tb::testing
