@@ -30,7 +30,8 @@ void enter_team(LedgerCall& call, int row, LineRecord& record) {
   t.put(row, kNameCol, record.get(line::team_name));
   t.put(row, kListedCol, blank_when_zero(listed, 3));
   t.put(row, kListedNameCol, pitcher_name(call, listed));
-  Amount score = accept_number(t, row, kScoreCol, 2, record.get(line::baseball_score));
+  // The score field starts at 00 for every team: a second entry of a game types both anew.
+  Amount score = accept_number(t, row, kScoreCol, 2, 0);
 
   t.put(row, kStartingNameCol, std::string(10, ' '));
   const int starting = int(accept_number(t, row, kStartingCol, 3, 0, false));

@@ -171,6 +171,16 @@ TEST(FinalScoreEntry, BaseballStoresScoreAndStartingPitcher) {
       << "pitcher 000 shows as spaces with a blank name";
 }
 
+TEST(FinalScoreEntry, BaseballSecondEntryOfAGameTypesItsScoresAnew) {
+  TestOffice office;
+  office.put(baseball_team(601, "CUBS", 16, 5));
+  office.put(baseball_team(602, "METS", 31, 4));
+  auto run = run_ledger(office, "06", "6", " ", {"Y", "601", "", "16", "6", "31", "999"});
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 3)[8].substr(44, 2), " 0") << "the field shows 00, not the stored 5";
+  EXPECT_EQ(office.line(line_key('6', kDate, 601)).get(line::baseball_score), 0);
+  EXPECT_EQ(office.line(line_key('6', kDate, 602)).get(line::baseball_score), 6);
+}
+
 TEST(FinalScoreEntry, BaseballPitcherWithoutRecordIsStoredWithABlankName) {
   TestOffice office;
   put_baseball_game(office);
