@@ -18,6 +18,10 @@ Function function_of(const std::string& code, char mode) {
   return Function::kNone;
 }
 
+bool is_score_function(Function f) {
+  return f == Function::kScoreEntry || f == Function::kVerification || f == Function::kScorePrintout;
+}
+
 bool is_account_function(Function f) {
   return f == Function::kAdd || f == Function::kVerify || f == Function::kDelete || f == Function::kEdit ||
          f == Function::kSummary;
@@ -51,7 +55,7 @@ void ledger(Platform& platform, const std::string& code, const std::string& sche
   LedgerCall call{platform, sched_date, sport_code, line_file};
 
   std::optional<PitcherFile> pitchers;
-  if (sport_code == '6' && !is_account_function(function) && function != Function::kNone) {
+  if (sport_code == '6' && is_score_function(function)) {
     pitchers.emplace(platform.office);
     pitchers->open_input_output();
     call.pitchers = &*pitchers;

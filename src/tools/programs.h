@@ -30,6 +30,8 @@ struct ParameterPlaces {
   int code = -1, sched_date = -1, sport = -1, mode = -1;
 };
 
+// A program joins the command line and the menu with one entry in programs.cpp, e.g.
+//   {"settle", defaults, call, {.sched_date = 1}, {{"S", "SETTLE WAGERS", "", "", {}}}}
 struct ProgramEntry {
   std::string_view name;
   // The parameters in call order, with defaults for the ones not given.
