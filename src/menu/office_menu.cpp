@@ -95,4 +95,10 @@ void office_menu(Platform& platform, const std::vector<ProgramEntry>& registry) 
   }
 }
 
+const ProgramEntry& office_menu_entry() {
+  static const ProgramEntry entry{"menu", [](const Clock&) { return std::vector<std::string>{}; },
+                                  [](Platform& platform, std::vector<std::string>&) { office_menu(platform); }};
+  return entry;
+}
+
 }  // namespace tb

@@ -15,4 +15,7 @@ namespace tb {
 // Runs until the operator types "99".
 void office_menu(Platform& platform, const std::vector<ProgramEntry>& registry = programs());
 
+// The menu as the command line runs it, like a program that takes no parameters.
+const ProgramEntry& office_menu_entry();
+
 }  // namespace tb

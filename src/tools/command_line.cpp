@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -83,16 +82,19 @@ void write_params(std::ostream& out, const std::vector<std::string>& params) {
   out << '\n';
 }
 
-// Runs `body` on the terminal the options choose: the operator's, or a script with its
-// transcript. `after` writes what the transcript ends with.
-int on_terminal(const Options& options, const Clock& clock, std::istream& in,
-                const std::function<void(Platform&)>& body, const std::function<void(std::ostream&)>& after) {
+int run_program(const ProgramEntry& program, const Options& options, const Clock& clock, std::istream& in) {
+  std::vector<std::string> params = program.defaults(clock);
+  std::vector<std::string> given(options.words.begin() + 1, options.words.end());
+  if (given.size() > params.size())
+    throw UsageError(std::string(program.name) + " takes at most " + std::to_string(params.size()) + " parameters");
+  for (std::size_t i = 0; i < given.size(); ++i) params[i] = given[i];
+
   Office office = Office::open(options.db);
   Printer printer(print_directory(options), clock);
   if (!options.script) {
     NcursesTerminal terminal;
     Platform platform{office, terminal, printer, clock};
-    body(platform);
+    program.call(platform, params);
     return kExitOk;
   }
   std::ifstream script_file;
@@ -107,33 +109,20 @@ int on_terminal(const Options& options, const Clock& clock, std::istream& in,
   }
   ScriptedTerminal terminal(*options.script == "-" ? in : script_file, options.screens ? &transcript : nullptr);
   Platform platform{office, terminal, printer, clock};
-  body(platform);
+  program.call(platform, params);
   terminal.record("--- return ---");
-  if (options.screens) after(transcript);
+  if (options.screens) write_params(transcript, params);
   return kExitOk;
-}
-
-int run_program(const ProgramEntry& program, const Options& options, const Clock& clock, std::istream& in) {
-  std::vector<std::string> params = program.defaults(clock);
-  std::vector<std::string> given(options.words.begin() + 1, options.words.end());
-  if (given.size() > params.size())
-    throw UsageError(std::string(program.name) + " takes at most " + std::to_string(params.size()) + " parameters");
-  for (std::size_t i = 0; i < given.size(); ++i) params[i] = given[i];
-  return on_terminal(
-      options, clock, in, [&](Platform& platform) { program.call(platform, params); },
-      [&](std::ostream& transcript) { write_params(transcript, params); });
-}
-
-int run_menu(const Options& options, const Clock& clock, std::istream& in) {
-  if (options.words.size() > 1) throw UsageError("menu takes no parameters");
-  return on_terminal(
-      options, clock, in, [](Platform& platform) { office_menu(platform); }, [](std::ostream&) {});
 }
 
 int dispatch(const Options& options, const Settings& settings, std::istream& in, std::ostream& out) {
   const auto& words = options.words;
   Clock clock = clock_of(settings);
-  if (words.empty() || words[0] == "menu") return run_menu(options, clock, in);
+  if (words.empty() || words[0] == "menu") {
+    Options menu = options;  // with no command at all, the menu is the command
+    if (menu.words.empty()) menu.words = {"menu"};
+    return run_program(office_menu_entry(), menu, clock, in);
+  }
   const std::string& command = words[0];
   if (command == "init") {
     bool demo = words.size() == 2 && words[1] == "--demo";

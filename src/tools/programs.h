@@ -38,8 +38,8 @@ struct ProgramEntry {
   std::function<std::vector<std::string>(const Clock&)> defaults;
   // Calls the program with the parameters by reference; it may change only what it is allowed to.
   std::function<void(Platform&, std::vector<std::string>&)> call;
-  ParameterPlaces places;
-  std::vector<ProgramFunction> functions;
+  ParameterPlaces places = {};
+  std::vector<ProgramFunction> functions = {};
 };
 
 // The programs built so far, in the office's order.
