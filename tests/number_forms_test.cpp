@@ -17,7 +17,7 @@ TEST(NumberForms, DigitsReadSpacesAndDamagedBytesAsZero) {
       {"  42", 42, "spaces count as zeros"},
       {"4 2 ", 4020, "inner and trailing spaces too"},
       {"4x2?", 4020, "any other byte reads as zero, never a crash"},
-      {"\xB5\xFF42", 42, "bytes of 0x80 and above too"},
+      {"\xB5\xFF" "42", 42, "bytes of 0x80 and above too"},
       {"", 0, "an empty field"},
   };
   for (const auto& c : cases) EXPECT_EQ(read_digits(c.field), c.value) << c.comment;
