@@ -44,7 +44,9 @@ TEST(KilledUnitChild, CommitsOneUnitThenWritesUntilKilled) {
   for (int n = 1; n <= kCommitted; ++n) file.rewrite(account(n, -1));
   for (long i = 0; i < 5'000'000; ++i) {
     file.write(CustRecord(digits_text(100'000'000'000'000 + i, 15) + std::string(138, 'W')));
-    if (i == kAddedBeforeSignal) ASSERT_EQ(write(std::atoi(fd), "!", 1), 1);
+    if (i == kAddedBeforeSignal) {
+      ASSERT_EQ(write(std::atoi(fd), "!", 1), 1);
+    }
   }
   _exit(1);  // not reached when the parent kills in time
 }

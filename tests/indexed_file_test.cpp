@@ -84,7 +84,9 @@ TEST(IndexedFile, OperationsAnswerWithTheirStatuses) {
         case Op::kOpenOutput: file.open_output(); continue;
       }
       EXPECT_EQ(status.code(), step.status) << c.comment << ", step " << n;
-      if (!step.returned.empty()) EXPECT_EQ(record.raw(score::score_key), step.returned) << c.comment << ", step " << n;
+      if (!step.returned.empty()) {
+        EXPECT_EQ(record.raw(score::score_key), step.returned) << c.comment << ", step " << n;
+      }
     }
   }
 }
