@@ -88,6 +88,7 @@ int dispatch(const Options& options, const Settings& settings, std::istream& in,
     file_named(words[1]);
     Office office = Office::open(options.db);
     export_file(office, words[1], out);
+    if (!out.flush()) throw std::runtime_error("the records could not be written to standard output");
     return kExitOk;
   }
   if (command == "import") {
