@@ -139,6 +139,7 @@ TEST(IndexedFile, ReadNextVisitsEveryRecordOnceWhileThePassChangesTheFile) {
   while (pass.read_next(record).is_ok()) {
     std::string key(record.raw(score::score_key));
     visited.push_back(key);
+    ASSERT_LT(visited.size(), 1000u) << "the pass does not move on";
     int n = std::stoi(key.substr(1));
     if (n % 2 == 1) continue;  // a record this pass added
     switch (n % 10) {
