@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "support/cli.h"
+#include "tools/command_line.h"
 #include "support/test_office.h"
 
 namespace tb {
@@ -34,6 +36,7 @@ TEST(CommandLine, OfficeErrorsAreOneLineAndChangeNothing) {
       {"a text file",
        [](auto& path) { std::ofstream(path) << "this is not a database\n"; },
        " is not a TALLYBOOK office"},
+      {"an empty file", [](auto& path) { std::ofstream{path}; }, " is not a TALLYBOOK office"},
       {"a database of something else",
        [](auto& path) { run_sql(path, "CREATE TABLE t (x); INSERT INTO t VALUES (1);"); },
        " is not a TALLYBOOK office"},
@@ -92,6 +95,22 @@ TEST(CommandLine, ExitStatusSaysHowTheCommandEnded) {
       {{"--db", db, "--screens", "t.txt", "export", "LINEFILE"}, 2, "--screens without --script"},
   };
   for (const auto& c : cases) EXPECT_EQ(cli(c.args).status, c.status) << c.comment << "\n" << cli(c.args).err;
+}
+
+TEST(CommandLine, TheOfficeIsNamedByDbElseBySettingElseInTheCurrentFolder) {
+  testing::TestOffice test;
+  auto by_setting = test.folder() / "setting.db", by_option = test.folder() / "option.db";
+  std::istringstream in;
+  std::ostringstream out, err;
+  Settings settings{by_setting.string(), "", "2612221030"};
+  ASSERT_EQ(run_command_line({"init"}, settings, in, out, err), 0) << err.str();
+  EXPECT_TRUE(std::filesystem::exists(by_setting)) << "TALLYBOOK_DB names the office";
+  ASSERT_EQ(run_command_line({"--db", by_option.string(), "init"}, settings, in, out, err), 0) << err.str();
+  EXPECT_TRUE(std::filesystem::exists(by_option)) << "--db comes first";
+  std::string line = "cd " + test.folder().string() + " && TALLYBOOK_DB= TALLYBOOK_NOW=2612221030 " TALLYBOOK_BINARY
+                     " init >/dev/null 2>&1";
+  ASSERT_EQ(std::system(line.c_str()), 0);
+  EXPECT_TRUE(std::filesystem::exists(test.folder() / "tallybook.db")) << "else tallybook.db in the current folder";
 }
 
 // The real binary, for the exit status as the shell sees it.
