@@ -17,6 +17,7 @@ TEST(NumberForms, DigitsReadSpacesAndDamagedBytesAsZero) {
       {"  42", 42, "spaces count as zeros"},
       {"4 2 ", 4020, "inner and trailing spaces too"},
       {"4x2?", 4020, "any other byte reads as zero, never a crash"},
+      {"\xB5\xFF" "42", 42, "bytes of 0x80 and above too"},
       {"", 0, "an empty field"},
   };
   for (const auto& c : cases) EXPECT_EQ(read_digits(c.field), c.value) << c.comment;
@@ -63,6 +64,7 @@ TEST(NumberForms, LastDigitSignedUsesPToYForNegatives) {
       {"     5", 5, "spaces as zeros"},
       {"00001z", 10, "a byte past y is no digit: zero"},
       {"0000p5", 5, "a sign digit before the last reads as zero"},
+      {"00001\xF5", 10, "a high byte in the sign place reads as zero"},
   };
   for (const auto& c : reads) EXPECT_EQ(read_last_digit_signed(c.field), c.value) << c.comment;
 }

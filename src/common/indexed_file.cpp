@@ -86,13 +86,14 @@ FileStatus IndexedFile::read(std::string_view key, char* record) {
 FileStatus IndexedFile::start(std::string_view key, StartMode mode) {
   stop_stepping();
   const char* op = mode == StartMode::kEqual ? " = ?1" : " >= ?1";
-  sqlite3_stmt* stmt = office_.statement("SELECT 1 FROM " + table_ + " WHERE key" + op + " LIMIT 1");
+  sqlite3_stmt* stmt = office_.statement("SELECT key FROM " + table_ + " WHERE key" + op + " ORDER BY key LIMIT 1");
   Reset reset{stmt};
   bind_blob(stmt, 1, key);
   int rc = sqlite3_step(stmt);
   check_sqlite(office_, rc, "start");
   if (rc != SQLITE_ROW) return FileStatus::not_found();
-  position_.assign(key);
+  // The file stands at the record found, so the next read in either direction returns it.
+  position_.assign(static_cast<const char*>(sqlite3_column_blob(stmt, 0)), sqlite3_column_bytes(stmt, 0));
   position_inclusive_ = true;
   return FileStatus::ok();
 }

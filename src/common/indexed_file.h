@@ -7,8 +7,8 @@
 //   rewrite (refused when the key is absent), erase (delete)
 //
 // The file keeps a position as an indexed file does: read_next returns the first record
-// after the current one (after start: the record at the position), read_previous the
-// last record before it. A rewrite or delete of the current record, or any other
+// after the current one, read_previous the last record before it; after start, either
+// returns the record that start found. A rewrite or delete of the current record, or any other
 // change, leaves the position where it was, so a pass that changes records as it goes
 // visits every record once.
 #pragma once

@@ -3,14 +3,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <optional>
 
-#include "common/ncurses_terminal.h"
-#include "common/scripted_terminal.h"
 #include "menu/office_menu.h"
 #include "tools/office_tools.h"
-#include "tools/programs.h"
+#include "tools/program_run.h"
 
 namespace tb {
 namespace {
@@ -76,52 +73,18 @@ const FileKind& file_named(const std::string& name) {
   return *kind;
 }
 
-void write_params(std::ostream& out, const std::vector<std::string>& params) {
-  out << "params:";
-  for (const auto& p : params) out << ' ' << p;
-  out << '\n';
-}
-
-int run_program(const ProgramEntry& program, const Options& options, const Clock& clock, std::istream& in) {
-  std::vector<std::string> params = program.defaults(clock);
-  std::vector<std::string> given(options.words.begin() + 1, options.words.end());
-  if (given.size() > params.size())
-    throw UsageError(std::string(program.name) + " takes at most " + std::to_string(params.size()) + " parameters");
-  for (std::size_t i = 0; i < given.size(); ++i) params[i] = given[i];
-
-  Office office = Office::open(options.db);
-  Printer printer(print_directory(options), clock);
-  if (!options.script) {
-    NcursesTerminal terminal;
-    Platform platform{office, terminal, printer, clock};
-    program.call(platform, params);
-    return kExitOk;
-  }
-  std::ifstream script_file;
-  if (*options.script != "-") {
-    script_file.open(*options.script);
-    if (!script_file) throw UsageError("cannot read the script " + *options.script);
-  }
-  std::ofstream transcript;
-  if (options.screens) {
-    transcript.open(*options.screens);
-    if (!transcript) throw UsageError("cannot write the transcript " + *options.screens);
-  }
-  ScriptedTerminal terminal(*options.script == "-" ? in : script_file, options.screens ? &transcript : nullptr);
-  Platform platform{office, terminal, printer, clock};
-  program.call(platform, params);
-  terminal.record("--- return ---");
-  if (options.screens) write_params(transcript, params);
-  return kExitOk;
-}
-
-int dispatch(const Options& options, const Settings& settings, std::istream& in, std::ostream& out) {
+int dispatch(const Options& options, const Settings& settings, std::istream& in, std::ostream& out,
+             std::ostream& err) {
   const auto& words = options.words;
   Clock clock = clock_of(settings);
+  auto run_with = [&](const ProgramEntry& program, std::vector<std::string> params) {
+    ProgramRun run{options.db, print_directory(options), options.script, options.screens, std::move(params)};
+    return run_program(program, run, clock, in, err);
+  };
+  // With no command at all, the office menu is the command.
   if (words.empty() || words[0] == "menu") {
-    Options menu = options;  // with no command at all, the menu is the command
-    if (menu.words.empty()) menu.words = {"menu"};
-    return run_program(office_menu_entry(), menu, clock, in);
+    if (words.size() > 1) throw UsageError("menu takes no parameters");
+    return run_with(office_menu_entry(), {});
   }
   const std::string& command = words[0];
   if (command == "init") {
@@ -135,6 +98,7 @@ int dispatch(const Options& options, const Settings& settings, std::istream& in,
     file_named(words[1]);
     Office office = Office::open(options.db);
     export_file(office, words[1], out);
+    if (!out.flush()) throw std::runtime_error("the records could not be written to standard output");
     return kExitOk;
   }
   if (command == "import") {
@@ -154,7 +118,8 @@ int dispatch(const Options& options, const Settings& settings, std::istream& in,
     load_schedule(office, csv);
     return kExitOk;
   }
-  if (const ProgramEntry* program = find_program(command)) return run_program(*program, options, clock, in);
+  if (const ProgramEntry* program = find_program(command))
+    return run_with(*program, std::vector<std::string>(words.begin() + 1, words.end()));
   throw UsageError("no program or command named " + command);
 }
 
@@ -171,13 +136,10 @@ Settings settings_from_environment() {
 int run_command_line(const std::vector<std::string>& args, const Settings& settings, std::istream& in,
                      std::ostream& out, std::ostream& err) {
   try {
-    return dispatch(parse(args, settings), settings, in, out);
+    return dispatch(parse(args, settings), settings, in, out, err);
   } catch (const UsageError& e) {
     err << "tallybook: " << e.what() << '\n' << kUsage;
     return kExitUsage;
-  } catch (const ScriptEnded& e) {
-    err << e.what() << '\n';
-    return kExitScriptEnded;
   } catch (const std::exception& e) {
     err << "tallybook: " << e.what() << '\n';
     return kExitUsage;

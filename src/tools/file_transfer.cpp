@@ -1,0 +1,100 @@
+// export and import: the records of one file as lines of text, in key order (SOUTLN in
+// the order written). An import is checked whole before anything is written, and written
+// in one unit of work, so a refused input leaves the file exactly as it was.
+#include <istream>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/indexed_file.h"
+#include "common/sequential_file.h"
+#include "common/unit_of_work.h"
+#include "tools/office_tools.h"
+#include "tools/record_text.h"
+
+namespace tb {
+namespace {
+
+struct ImportLine {
+  int line_no;
+  std::string record;
+};
+
+const FileKind& kind_of(std::string_view name) {
+  const FileKind* kind = find_file_kind(name);
+  if (!kind) throw std::invalid_argument("no file named " + std::string(name));
+  return *kind;
+}
+
+[[noreturn]] void refuse(int line_no, const std::string& why) {
+  throw InputError("line " + std::to_string(line_no) + ": " + why + "; nothing imported");
+}
+
+std::vector<ImportLine> read_records(const FileKind& kind, std::istream& in) {
+  std::vector<ImportLine> lines;
+  std::set<std::string, std::less<>> keys;
+  std::string text;
+  for (int line_no = 1; std::getline(in, text); ++line_no) {
+    std::optional<std::string> record = record_from_text(text);
+    if (!record) refuse(line_no, "bad escape (only \\\\ and \\xHH are known)");
+    if (record->size() != kind.record_length)
+      refuse(line_no, "a record of " + std::to_string(record->size()) + " bytes where " +
+                          std::string(kind.name) + " holds " + std::to_string(kind.record_length));
+    if (kind.key_length > 0 && !keys.insert(record->substr(0, kind.key_length)).second)
+      refuse(line_no, "the key appears twice in the input");
+    lines.push_back({line_no, std::move(*record)});
+  }
+  return lines;
+}
+
+void import_indexed(Office& office, const FileKind& kind, const std::vector<ImportLine>& lines, bool replace) {
+  IndexedFile file(office, kind.name);
+  file.open_input_output();
+  for (const auto& line : lines) {
+    if (file.write(line.record).is_ok()) continue;
+    if (!replace) refuse(line.line_no, "the key is already on file (import --replace rewrites it)");
+    file.rewrite(line.record);
+  }
+  file.close();
+}
+
+// SOUTLN has no keys: an import adds to the end, or with --replace takes the file's place.
+void import_sequential(Office& office, const FileKind& kind, const std::vector<ImportLine>& lines, bool replace) {
+  SequentialFile file(office, kind.name);
+  if (replace) file.open_output();
+  for (const auto& line : lines) file.write(line.record);
+  file.close();
+}
+
+}  // namespace
+
+void export_file(Office& office, std::string_view name, std::ostream& out) {
+  const FileKind& kind = kind_of(name);
+  std::string record(kind.record_length, ' ');
+  if (kind.key_length == 0) {
+    SequentialFile file(office, name);
+    file.open_input();
+    while (file.read(record.data()).is_ok()) out << record_to_text(record) << '\n';
+    file.close();
+    return;
+  }
+  IndexedFile file(office, name);
+  file.open_input_output();
+  while (file.read_next(record.data()).is_ok()) out << record_to_text(record) << '\n';
+  file.close();
+}
+
+void import_file(Office& office, std::string_view name, std::istream& in, bool replace) {
+  const FileKind& kind = kind_of(name);
+  std::vector<ImportLine> lines = read_records(kind, in);
+  UnitOfWork unit(office);
+  if (kind.key_length == 0)
+    import_sequential(office, kind, lines, replace);
+  else
+    import_indexed(office, kind, lines, replace);
+  unit.commit();
+}
+
+}  // namespace tb

@@ -1,0 +1,53 @@
+// `tallybook init [--demo]`: a new office. It never touches an existing one; a new office
+// that cannot be filled is removed again, so the next init starts clean.
+#include <exception>
+
+#include "common/cust_record.h"
+#include "common/indexed_file.h"
+#include "common/unit_of_work.h"
+#include "tools/control_defaults.h"
+#include "tools/demo_office.h"
+#include "tools/office_tools.h"
+
+namespace tb {
+namespace {
+
+constexpr char kSports[] = "1234567";
+
+void fill_new_office(Office& office, bool demo, const Clock& clock) {
+  UnitOfWork unit(office);
+  LineFile lines(office);
+  lines.open_input_output();
+  for (char sport : std::string_view(kSports)) lines.write(default_control_record(sport));
+  lines.close();
+  CustFile accounts(office);
+  accounts.open_input_output();
+  accounts.write(anchor_record());
+  accounts.close();
+  if (demo) add_demo_office(office, clock);
+  unit.commit();
+}
+
+void remove_office(const std::filesystem::path& path) {
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix, ec);
+}
+
+}  // namespace
+
+void init_office(const std::filesystem::path& path, bool demo, const Clock& clock) {
+  std::exception_ptr failure;
+  {
+    Office office = Office::create(path);
+    try {
+      fill_new_office(office, demo, clock);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  }
+  if (!failure) return;
+  remove_office(path);
+  std::rethrow_exception(failure);
+}
+
+}  // namespace tb

@@ -1,0 +1,62 @@
+#include "tools/program_run.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include "common/ncurses_terminal.h"
+#include "common/scripted_terminal.h"
+#include "tools/command_line.h"
+
+namespace tb {
+namespace {
+
+void write_params(std::ostream& out, const std::vector<std::string>& params) {
+  out << "params:";
+  for (const auto& p : params) out << ' ' << p;
+  out << '\n';
+}
+
+}  // namespace
+
+int run_program(const ProgramEntry& program, const ProgramRun& run, const Clock& clock, std::istream& in,
+                std::ostream& err) {
+  std::vector<std::string> params = program.defaults(clock);
+  if (run.params.size() > params.size())
+    throw std::invalid_argument(std::string(program.name) + " takes at most " + std::to_string(params.size()) +
+                                " parameters");
+  std::copy(run.params.begin(), run.params.end(), params.begin());
+
+  Office office = Office::open(run.db);
+  Printer printer(run.print_directory, clock);
+  if (!run.script) {
+    NcursesTerminal terminal;
+    Platform platform{office, terminal, printer, clock};
+    program.call(platform, params);
+    return kExitOk;
+  }
+  std::ifstream script_file;
+  if (*run.script != "-") {
+    script_file.open(*run.script);
+    if (!script_file) throw std::invalid_argument("cannot read the script " + *run.script);
+  }
+  std::ofstream transcript;
+  if (run.screens) {
+    transcript.open(*run.screens);
+    if (!transcript) throw std::invalid_argument("cannot write the transcript " + *run.screens);
+  }
+  ScriptedTerminal terminal(*run.script == "-" ? in : script_file, run.screens ? &transcript : nullptr);
+  Platform platform{office, terminal, printer, clock};
+  try {
+    program.call(platform, params);
+  } catch (const ScriptEnded& ended) {
+    // Every unit the program had not committed was rolled back on the way out.
+    err << ended.what() << '\n';
+    return kExitScriptEnded;
+  }
+  terminal.record("--- return ---");
+  if (run.screens) write_params(transcript, params);
+  return kExitOk;
+}
+
+}  // namespace tb

@@ -1,0 +1,95 @@
+// A process killed in the middle of a unit of work leaves the office as it was before
+// that unit: the test runs a child (this test binary again) that commits one unit, then
+// starts a long one that rewrites every record and adds thousands more, and kills it with
+// SIGKILL while it is writing.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+
+#include "common/indexed_file.h"
+#include "common/unit_of_work.h"
+#include "support/test_office.h"
+
+namespace tb {
+namespace {
+
+constexpr const char* kDbSetting = "TALLYBOOK_KILLED_UNIT_DB";
+constexpr const char* kFdSetting = "TALLYBOOK_KILLED_UNIT_FD";
+constexpr int kCommitted = 500;
+constexpr int kAddedBeforeSignal = 30000;  // enough to spill the page cache into the log
+
+CustRecord account(int n, Amount balance) { return new_master(n, "ACCOUNT", balance, 0, "261222"); }
+
+// The child's side: runs only when the parent test started this binary for it.
+TEST(KilledUnitChild, CommitsOneUnitThenWritesUntilKilled) {
+  const char* db = std::getenv(kDbSetting);
+  const char* fd = std::getenv(kFdSetting);
+  if (!db || !fd) GTEST_SKIP() << "run by KilledUnit.LeavesNothingHalfDone";
+  alarm(60);  // never outlive a parent that failed to kill
+  Office office = Office::open(db);
+  CustFile file(office);
+  file.open_input_output();
+  {
+    UnitOfWork unit(office);
+    for (int n = 1; n <= kCommitted; ++n) file.write(account(n, 100));
+    unit.commit();
+  }
+  UnitOfWork unit(office);
+  for (int n = 1; n <= kCommitted; ++n) file.rewrite(account(n, -1));
+  for (long i = 0; i < 5'000'000; ++i) {
+    file.write(CustRecord(digits_text(100'000'000'000'000 + i, 15) + std::string(138, 'W')));
+    if (i == kAddedBeforeSignal) {
+      ASSERT_EQ(write(std::atoi(fd), "!", 1), 1);
+    }
+  }
+  _exit(1);  // not reached when the parent kills in time
+}
+
+TEST(KilledUnit, LeavesNothingHalfDone) {
+  testing::TestOffice test;
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fds[0]);
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    setenv(kDbSetting, test.db_path().c_str(), 1);
+    setenv(kFdSetting, std::to_string(fds[1]).c_str(), 1);
+    execl("/proc/self/exe", "tallybook_tests", "--gtest_filter=KilledUnitChild.*", nullptr);
+    _exit(127);
+  }
+  close(fds[1]);
+  pollfd ready{fds[0], POLLIN, 0};
+  ASSERT_EQ(poll(&ready, 1, 120'000), 1) << "the child never reached the middle of its unit";
+  char signal_byte = 0;
+  ASSERT_EQ(read(fds[0], &signal_byte, 1), 1) << "the child ended before the middle of its unit";
+  usleep(20'000);  // let it write on
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(fds[0]);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was not killed mid-unit";
+
+  Office office = Office::open(test.db_path());
+  CustFile file(office);
+  file.open_input_output();
+  CustRecord record;
+  int count = 0;
+  while (file.read_next(record).is_ok()) {
+    ++count;
+    EXPECT_EQ(record.get(cust::balance), 100) << "a rewrite of the killed unit survived: " << record.get(cust::cust_key);
+  }
+  EXPECT_EQ(count, kCommitted) << "records of the killed unit survived, or of the committed one were lost";
+}
+
+}  // namespace
+}  // namespace tb

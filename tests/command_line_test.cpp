@@ -1,0 +1,133 @@
+// The command line's exit statuses and its refusal to open anything but a TALLYBOOK office.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "support/cli.h"
+#include "tools/command_line.h"
+#include "support/test_office.h"
+
+namespace tb {
+namespace {
+
+using testing::cli;
+
+void run_sql(const std::filesystem::path& db, const char* sql) {
+  sqlite3* handle = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(handle);
+}
+
+TEST(CommandLine, OfficeErrorsAreOneLineAndChangeNothing) {
+  struct Case {
+    const char* comment;
+    std::function<void(const std::filesystem::path&)> make;  // what stands at the path
+    std::string message;                                      // part of the one line on stderr
+  };
+  const Case cases[] = {
+      {"no office at all", [](auto&) {}, "no office at "},
+      {"a text file",
+       [](auto& path) { std::ofstream(path) << "this is not a database\n"; },
+       " is not a TALLYBOOK office"},
+      {"an empty file", [](auto& path) { std::ofstream{path}; }, " is not a TALLYBOOK office"},
+      {"a database of something else",
+       [](auto& path) { run_sql(path, "CREATE TABLE t (x); INSERT INTO t VALUES (1);"); },
+       " is not a TALLYBOOK office"},
+      {"an office that lost a file",
+       [](auto& path) {
+         ASSERT_EQ(cli({"--db", path.string(), "init"}).status, 0);
+         run_sql(path, "DROP TABLE PITCHERS;");
+       },
+       " has no PITCHERS"},
+  };
+  const std::vector<std::vector<std::string>> commands = {
+      {"export", "LINEFILE"}, {"import", "SCORFILE"}, {"schedule", TALLYBOOK_SOURCE_DIR "/examples/schedule.csv"}};
+  for (const auto& c : cases) {
+    for (const auto& command : commands) {
+      testing::TestOffice test;  // only for its folder
+      auto path = test.folder() / "office-under-test.db";
+      c.make(path);
+      auto before_names = testing::folder_names(test.folder());
+      auto before_bytes = testing::file_bytes(path);
+      std::vector<std::string> args = {"--db", path.string()};
+      args.insert(args.end(), command.begin(), command.end());
+      auto result = cli(args, "1101000000\n");
+      EXPECT_EQ(result.status, 2) << c.comment << ": " << command[0];
+      EXPECT_NE(result.err.find(c.message), std::string::npos) << c.comment << ": " << result.err;
+      EXPECT_NE(result.err.find(path.string()), std::string::npos) << c.comment << ": names the path";
+      EXPECT_NE(result.err.find("tallybook init"), std::string::npos) << c.comment << ": says what to do";
+      EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << c.comment << ": one line";
+      EXPECT_EQ(testing::folder_names(test.folder()), before_names) << c.comment << ": nothing created";
+      EXPECT_EQ(testing::file_bytes(path), before_bytes) << c.comment << ": nothing changed";
+    }
+  }
+}
+
+TEST(CommandLine, ExitStatusSaysHowTheCommandEnded) {
+  testing::TestOffice test;
+  const std::string db = (test.folder() / "cli.db").string();
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* comment;
+  };
+  // In order: the office made by the first case is used by the later ones.
+  const Case cases[] = {
+      {{"--db", db, "init"}, 0, "a new office"},
+      {{"--db", db, "export", "LINEFILE"}, 0, "an export"},
+      {{}, 2, "no command"},
+      {{"--db"}, 2, "an option without its value"},
+      {{"--colour", "export", "LINEFILE"}, 2, "an unknown option"},
+      {{"--db", db, "ledgr"}, 2, "no such program or command"},
+      {{"--db", db, "init", "--demo", "x"}, 2, "init takes only --demo"},
+      {{"--db", db, "init"}, 2, "init refuses an existing office"},
+      {{"--db", db, "export", "SCOREFILE"}, 2, "no such file"},
+      {{"--db", db, "export"}, 2, "export without a file name"},
+      {{"--db", db, "import", "SCORFILE", "--merge"}, 2, "import knows only --replace"},
+      {{"--db", db, "schedule", "/no/such.csv"}, 2, "a schedule file that cannot be read"},
+      {{"--db", db, "--screens", "t.txt", "export", "LINEFILE"}, 2, "--screens without --script"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cli(c.args).status, c.status) << c.comment << "\n" << cli(c.args).err;
+}
+
+TEST(CommandLine, TheOfficeIsNamedByDbElseBySettingElseInTheCurrentFolder) {
+  testing::TestOffice test;
+  auto by_setting = test.folder() / "setting.db", by_option = test.folder() / "option.db";
+  std::istringstream in;
+  std::ostringstream out, err;
+  Settings settings{by_setting.string(), "", "2612221030"};
+  ASSERT_EQ(run_command_line({"init"}, settings, in, out, err), 0) << err.str();
+  EXPECT_TRUE(std::filesystem::exists(by_setting)) << "TALLYBOOK_DB names the office";
+  ASSERT_EQ(run_command_line({"--db", by_option.string(), "init"}, settings, in, out, err), 0) << err.str();
+  EXPECT_TRUE(std::filesystem::exists(by_option)) << "--db comes first";
+  std::string line = "cd " + test.folder().string() + " && TALLYBOOK_DB= TALLYBOOK_NOW=2612221030 " TALLYBOOK_BINARY
+                     " init >/dev/null 2>&1";
+  ASSERT_EQ(std::system(line.c_str()), 0);
+  EXPECT_TRUE(std::filesystem::exists(test.folder() / "tallybook.db")) << "else tallybook.db in the current folder";
+}
+
+// The real binary, for the exit status as the shell sees it.
+TEST(CommandLine, TheBinaryExitsWithTheStatus) {
+  testing::TestOffice test;
+  auto db = test.folder() / "binary.db";
+  auto run = [&](const std::string& command) {
+    std::string line = "TALLYBOOK_NOW=2612221030 " TALLYBOOK_BINARY " --db " + db.string() + " " + command +
+                       " >/dev/null 2>&1";
+    int status = std::system(line.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(run("export LINEFILE"), 2) << "no office yet";
+  EXPECT_FALSE(std::filesystem::exists(db)) << "and none made";
+  EXPECT_EQ(run("init --demo"), 0);
+  EXPECT_EQ(run("export CUSTFILE"), 0);
+}
+
+}  // namespace
+}  // namespace tb

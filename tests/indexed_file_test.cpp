@@ -1,0 +1,196 @@
+// The indexed files on SQLite behave as the programs' indexed files do: the statuses of
+// every operation, byte-by-byte key order, positioning, and a pass that reads next while
+// it rewrites, deletes and adds records visits every record in key order exactly once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/indexed_file.h"
+#include "common/unit_of_work.h"
+#include "support/test_office.h"
+
+namespace tb {
+namespace {
+
+// SCORFILE records: a 4-byte key and 6 bytes after it.
+std::string score(std::string_view key, std::string_view rest = "000000") {
+  return std::string(key) + std::string(rest);
+}
+
+enum class Op { kRead, kStartEqual, kStartNotLess, kNext, kPrevious, kWrite, kRewrite, kErase, kOpenOutput };
+
+struct Step {
+  Op op;
+  std::string key;       // the key given (write and rewrite: of the record given)
+  std::string status;    // the status expected
+  std::string returned;  // the key of the record a read returns
+};
+
+TEST(IndexedFile, OperationsAnswerWithTheirStatuses) {
+  struct Case {
+    const char* comment;
+    std::vector<Step> steps;  // on a file holding 1101, 1103, 1105
+  };
+  const Case cases[] = {
+      {"read by key", {{Op::kRead, "1103", "00", "1103"}}},
+      {"read of an absent key", {{Op::kRead, "1102", "23", ""}}},
+      {"read next from the open: the first record", {{Op::kNext, "", "00", "1101"}}},
+      {"read by key, then next and past the end",
+       {{Op::kRead, "1103", "00", "1103"}, {Op::kNext, "", "00", "1105"}, {Op::kNext, "", "10", ""}}},
+      {"read previous across the first record",
+       {{Op::kRead, "1103", "00", "1103"}, {Op::kPrevious, "", "00", "1101"}, {Op::kPrevious, "", "10", ""}}},
+      {"start equal at an absent key", {{Op::kStartEqual, "1102", "23", ""}}},
+      {"start equal, then read next returns that record",
+       {{Op::kStartEqual, "1103", "00", ""}, {Op::kNext, "", "00", "1103"}, {Op::kNext, "", "00", "1105"}}},
+      {"start not less than, between two records",
+       {{Op::kStartNotLess, "1102", "00", ""}, {Op::kNext, "", "00", "1103"}}},
+      {"read previous after start returns the record start found",
+       {{Op::kStartNotLess, "1102", "00", ""}, {Op::kPrevious, "", "00", "1103"}, {Op::kPrevious, "", "00", "1101"}}},
+      {"start not less than, past the last record", {{Op::kStartNotLess, "1106", "23", ""}}},
+      {"a duplicate write is refused", {{Op::kWrite, "1103", "22", ""}, {Op::kRead, "1103", "00", "1103"}}},
+      {"a new key is written", {{Op::kWrite, "1104", "00", ""}, {Op::kRead, "1104", "00", "1104"}}},
+      {"a rewrite of an absent key is refused and writes nothing",
+       {{Op::kRewrite, "1102", "23", ""}, {Op::kRead, "1102", "23", ""}}},
+      {"a rewrite of a present key", {{Op::kRewrite, "1105", "00", ""}}},
+      {"a delete of an absent key", {{Op::kErase, "1102", "23", ""}}},
+      {"a delete, then the key is gone",
+       {{Op::kErase, "1103", "00", ""}, {Op::kRead, "1103", "23", ""}, {Op::kStartEqual, "1103", "23", ""}}},
+      {"open for output empties the file", {{Op::kOpenOutput, "", "", ""}, {Op::kNext, "", "10", ""}}},
+  };
+  for (const auto& c : cases) {
+    testing::TestOffice test;
+    ScoreFile file(test.office());
+    file.open_input_output();
+    for (const char* key : {"1101", "1103", "1105"}) file.write(ScoreRecord(score(key)));
+    file.close();
+    file.open_input_output();
+    int n = 0;
+    for (const auto& step : c.steps) {
+      ++n;
+      ScoreRecord record(score("????"));
+      FileStatus status = FileStatus::ok();
+      switch (step.op) {
+        case Op::kRead: status = file.read(step.key, record); break;
+        case Op::kStartEqual: status = file.start(step.key); break;
+        case Op::kStartNotLess: status = file.start(step.key, IndexedFile::StartMode::kNotLessThan); break;
+        case Op::kNext: status = file.read_next(record); break;
+        case Op::kPrevious: status = file.read_previous(record); break;
+        case Op::kWrite: status = file.write(ScoreRecord(score(step.key, "111111"))); break;
+        case Op::kRewrite: status = file.rewrite(ScoreRecord(score(step.key, "222222"))); break;
+        case Op::kErase: status = file.erase(step.key); break;
+        case Op::kOpenOutput: file.open_output(); continue;
+      }
+      EXPECT_EQ(status.code(), step.status) << c.comment << ", step " << n;
+      if (!step.returned.empty()) {
+        EXPECT_EQ(record.raw(score::score_key), step.returned) << c.comment << ", step " << n;
+      }
+    }
+  }
+}
+
+TEST(IndexedFile, KeysSortByteByByteWhateverTheBytes) {
+  const std::vector<std::string> keys = {
+      std::string("\xFF\x00\x01\x02", 4), "\x80" "abc", "\x7F" "zzz", "0000", " 000",
+      std::string("\x00\x00\x00\x01", 4), "A\xC3\xA9z", "Aa00", "a000", std::string("\x81\x00zz", 4)};
+  testing::TestOffice test;
+  ScoreFile file(test.office());
+  file.open_input_output();
+  for (const auto& key : keys) ASSERT_TRUE(file.write(ScoreRecord(score(key))).is_ok());
+  std::vector<std::string> expected = keys;
+  std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return (unsigned char)x < (unsigned char)y; });
+  });
+  file.close();
+  file.open_input_output();
+  std::vector<std::string> forward, backward;
+  ScoreRecord record;
+  while (file.read_next(record).is_ok()) forward.emplace_back(record.raw(score::score_key));
+  EXPECT_EQ(forward, expected) << "read next runs in unsigned byte order";
+  backward.emplace_back(record.raw(score::score_key));
+  while (file.read_previous(record).is_ok()) backward.emplace_back(record.raw(score::score_key));
+  std::reverse(backward.begin(), backward.end());
+  EXPECT_EQ(backward, expected) << "read previous runs the same order back";
+}
+
+// A pass over a file that reads next and changes the file as it goes, once through the file
+// and once through the model of an indexed file: the next record is the first one whose
+// key is greater than the current record's, whatever happened to the current record.
+TEST(IndexedFile, ReadNextVisitsEveryRecordOnceWhileThePassChangesTheFile) {
+  testing::TestOffice test;
+  auto key_of = [](int n) { return "K" + digits_text(n, 3); };
+  std::set<std::string> model;
+  {
+    ScoreFile file(test.office());
+    file.open_input_output();
+    for (int n = 0; n < 100; n += 2) {
+      file.write(ScoreRecord(score(key_of(n))));
+      model.insert(key_of(n));
+    }
+  }
+  ScoreFile pass(test.office()), other(test.office());
+  pass.open_input_output();
+  other.open_input_output();
+  std::vector<std::string> visited, expected;
+  ScoreRecord record;
+  while (pass.read_next(record).is_ok()) {
+    std::string key(record.raw(score::score_key));
+    visited.push_back(key);
+    ASSERT_LT(visited.size(), 1000u) << "the pass does not move on";
+    int n = std::stoi(key.substr(1));
+    if (n % 2 == 1) continue;  // a record this pass added
+    switch (n % 10) {
+      case 0:  // rewrite the current record
+        record.set(score::first_team_score, "999");
+        ASSERT_TRUE(pass.rewrite(record).is_ok());
+        break;
+      case 2:  // delete the current record
+        ASSERT_TRUE(pass.erase(key).is_ok());
+        break;
+      case 4:  // another file object deletes the record after it
+        if (other.erase(key_of(n + 2)).is_ok()) model.erase(key_of(n + 2));
+        break;
+      case 8: {  // one added ahead (met next) and one behind (never met)
+        ASSERT_TRUE(other.write(ScoreRecord(score(key_of(n + 1)))).is_ok());
+        ASSERT_TRUE(other.write(ScoreRecord(score(key_of(n - 1)))).is_ok());
+        model.insert(key_of(n + 1));
+        break;
+      }
+      case 6: {  // a unit that deletes the next record and is rolled back changes nothing
+        UnitOfWork unit(test.office());
+        ASSERT_TRUE(other.erase(key_of(n + 2)).is_ok());
+        break;
+      }
+    }
+  }
+  for (const auto& key : model) expected.push_back(key);
+  EXPECT_EQ(visited, expected);
+}
+
+TEST(IndexedFile, AChangeDuringAPassIsOnDiskAtOnce) {
+  testing::TestOffice test;
+  ScoreFile pass(test.office());
+  pass.open_input_output();
+  for (const char* key : {"1101", "1103", "1105"}) pass.write(ScoreRecord(score(key)));
+  ScoreRecord record;
+  ASSERT_TRUE(pass.read_next(record).is_ok());  // the pass now has a statement stepping
+  record.set(score::first_team_score, "007");
+  ASSERT_TRUE(pass.rewrite(record).is_ok());
+  {
+    UnitOfWork unit(test.office());
+    ASSERT_TRUE(pass.write(ScoreRecord(score("1107"))).is_ok());
+    unit.commit();
+  }
+  Office reader = Office::open(test.db_path());
+  ScoreFile seen(reader);
+  ScoreRecord back;
+  ASSERT_TRUE(seen.read("1101", back).is_ok());
+  EXPECT_EQ(back.raw(score::first_team_score), "007") << "a rewrite outside a unit";
+  EXPECT_TRUE(seen.read("1107", back).is_ok()) << "a committed unit";
+}
+
+}  // namespace
+}  // namespace tb

@@ -1,0 +1,106 @@
+// A program run from the command line on the scripted terminal: the transcript it writes,
+// and the end of the script (exit status 3, the message, committed units kept and the
+// open one rolled back). A small program made for the test stands in for the five.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "common/indexed_file.h"
+#include "common/unit_of_work.h"
+#include "support/cli.h"
+#include "support/test_office.h"
+#include "tools/command_line.h"
+#include "tools/program_run.h"
+
+namespace tb {
+namespace {
+
+PitcherRecord pitcher(int number) {
+  PitcherRecord record;
+  record.set(pitcher::pitcher_no, number);
+  record.set(pitcher::roster_no, 1);
+  return record;
+}
+
+// Commits one pitcher, then writes another inside a unit that is still open while it
+// asks for one field; with an answer it commits the second and changes its parameter.
+const ProgramEntry kTwoUnits{
+    "twounits", [](const Clock& clock) { return std::vector<std::string>{clock.yymmdd(), "1"}; },
+    [](Platform& platform, std::vector<std::string>& params) {
+      PitcherFile file(platform.office);
+      file.open_input_output();
+      {
+        UnitOfWork unit(platform.office);
+        file.write(pitcher(1));
+        unit.commit();
+      }
+      UnitOfWork unit(platform.office);
+      file.write(pitcher(2));
+      platform.terminal.put(24, 1, "Sport ?");
+      std::string typed = platform.terminal.accept(Field{24, 9, 1, FieldKind::kDigits}, params[1]);
+      if (!typed.empty()) params[1] = typed;
+      platform.terminal.put(24, 9, params[1]);
+      unit.commit();
+    }};
+
+struct Outcome {
+  int status;
+  std::string err, transcript;
+  bool first, second;
+};
+
+Outcome run_two_units(const std::string& script, std::vector<std::string> params = {}) {
+  testing::TestOffice test;
+  auto script_path = test.folder() / "script.txt";
+  auto screens_path = test.folder() / "screens.txt";
+  std::ofstream(script_path) << script;
+  ProgramRun run{test.db_path(), test.folder() / "print", script_path.string(), screens_path.string(), params};
+  std::istringstream in;
+  std::ostringstream err;
+  Outcome outcome;
+  outcome.status = run_program(kTwoUnits, run, test.clock(), in, err);
+  outcome.err = err.str();
+  outcome.transcript = testing::file_bytes(screens_path);
+  PitcherFile file(test.office());
+  PitcherRecord record;
+  outcome.first = file.read("001", record).is_ok();
+  outcome.second = file.read("002", record).is_ok();
+  return outcome;
+}
+
+std::string screen_block(const std::string& heading, const std::string& row24) {
+  std::string block = heading + "\n";
+  for (int row = 1; row <= 23; ++row) block += "\n";
+  return block + row24 + "\n";
+}
+
+TEST(ProgramRun, AScriptThatEndsStopsTheProgramWithStatusThree) {
+  Outcome outcome = run_two_units("");
+  EXPECT_EQ(outcome.status, kExitScriptEnded);
+  EXPECT_EQ(outcome.err, "script ended at accept 1 (24,9)\n");
+  EXPECT_TRUE(outcome.first) << "the unit committed before the accept stays";
+  EXPECT_FALSE(outcome.second) << "the unit open at the accept is rolled back";
+  EXPECT_EQ(outcome.transcript, screen_block("--- accept 1 at 24,9 width 1 ---", "Sport ? 1"));
+}
+
+TEST(ProgramRun, TheTranscriptEndsWithTheScreenAndTheParametersOnReturn) {
+  Outcome outcome = run_two_units("6\n", {"261221"});
+  EXPECT_EQ(outcome.status, kExitOk);
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_TRUE(outcome.first && outcome.second);
+  EXPECT_EQ(outcome.transcript, screen_block("--- accept 1 at 24,9 width 1 ---", "Sport ? 1") +
+                                    screen_block("--- return ---", "Sport ? 6") + "params: 261221 6\n")
+      << "the given date stays, the sport is the one typed";
+}
+
+TEST(ProgramRun, TooManyParametersAreAUsageError) {
+  testing::TestOffice test;
+  ProgramRun run{test.db_path(), test.folder() / "print", "-", std::nullopt, {"261221", "1", "X"}};
+  std::istringstream in;
+  std::ostringstream err;
+  EXPECT_THROW(run_program(kTwoUnits, run, test.clock(), in, err), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace tb

@@ -1,0 +1,141 @@
+// `tallybook schedule FILE.csv`: the example schedule loads as records every program can
+// read; a bad file is refused whole, naming the line and the field, with nothing written.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "common/indexed_file.h"
+#include "support/cli.h"
+#include "support/test_office.h"
+#include "tools/office_tools.h"
+
+namespace tb {
+namespace {
+
+constexpr const char* kHeader = "sport,date,team,name,line,total,money_line,run_line,total_price,price_side,pitcher\n";
+
+TEST(ScheduleCsv, TheExampleLoadsWithItsLinesInTheFirstSlot) {
+  testing::TestOffice test;
+  std::ifstream csv(TALLYBOOK_SOURCE_DIR "/examples/schedule.csv");
+  load_schedule(test.office(), csv);
+  LineRecord jets = test.line("3261223101");
+  EXPECT_EQ(jets.get(line::team_name), "JETS      ");
+  EXPECT_EQ(jets.raw(line::slot_line(1)), "+030");
+  EXPECT_EQ(jets.raw(line::slot_total(1)), "0445");
+  for (int k = 2; k <= 8; ++k) {
+    EXPECT_EQ(jets.raw(line::slot_line(k)), "+888") << "slot " << k;
+    EXPECT_EQ(jets.raw(line::slot_total(k)), "8888") << "slot " << k;
+  }
+  for (int k = 1; k <= 8; ++k) {
+    EXPECT_EQ(jets.raw(line::slot_line_action(k)), "000000");
+    EXPECT_EQ(jets.raw(line::slot_total_action(k)), "000000");
+  }
+  EXPECT_EQ(jets.raw(TextField{180, 7}), "1111000") << "current slots 1, one line and one total, score 000";
+  EXPECT_EQ(jets.raw(TextField{197, 25}), std::string(25, '0')) << "handles zero";
+
+  LineRecord auburn = test.line("4261223202");
+  EXPECT_EQ(auburn.raw(line::slot_total(1)), "8888") << "no total posted";
+  EXPECT_EQ(auburn.get(line::total_slots_used), 0);
+  EXPECT_EQ(auburn.get(line::cur_total_slot), 1);
+
+  LineRecord cubs = test.line("6261223902");
+  EXPECT_EQ(cubs.raw(line::ml_price(1)), "-140");
+  EXPECT_EQ(cubs.raw(line::bb_total(1)), "085");
+  EXPECT_EQ(cubs.raw(line::total_price(1)), "-110");
+  EXPECT_EQ(cubs.raw(line::total_price_side(1)), "1");
+  EXPECT_EQ(cubs.raw(line::pitcher_no), "018");
+  EXPECT_EQ(cubs.raw(TextField{183, 5}), "11111") << "current slots 1, one price and one total in use";
+  EXPECT_EQ(cubs.raw(line::baseball_score), "00");
+  EXPECT_EQ(cubs.raw(TextField{197, 19}), std::string(19, '0')) << "handles zero";
+
+  LineRecord dodgers = test.line("6261223905");
+  EXPECT_EQ(dodgers.raw(line::ml_price(1)), "+000") << "a zero money line: the run line counts";
+  EXPECT_EQ(dodgers.raw(line::run_line), "-15");
+  EXPECT_EQ(dodgers.raw(line::total_price(1)), "+105");
+  EXPECT_EQ(dodgers.raw(line::total_price_side(1)), "2");
+}
+
+TEST(ScheduleCsv, ABadFileIsRefusedWholeNamingTheLineAndTheField) {
+  struct Case {
+    const char* comment;
+    std::string csv;
+    std::string where;  // "line N, field F"
+  };
+  const std::string header = kHeader;
+  const std::string game = "1,261223,501,LAKERS,-4.5,221.5,,,,,\n1,261223,502,CELTICS,+4.5,221.5,,,,,\n";
+  const Case cases[] = {
+      {"an unknown column", "sport,date,team,name,spread\n", "line 1, field spread"},
+      {"a column twice", "sport,date,team,name,line,line\n", "line 1, field line"},
+      {"no team column", "sport,date,name\n", "line 1, field team"},
+      {"an empty file", "", "line 1, field (header)"},
+      {"a row with too few fields", header + game + "1,261223,503\n", "line 4, field (row)"},
+      {"sport 8", header + game + "8,261223,503,X,,,,,,,\n8,261223,504,Y,,,,,,,\n", "line 4, field sport"},
+      {"month 13", header + "1,261323,501,A,,,,,,,\n", "line 2, field date"},
+      {"team 000", header + "1,261223,000,A,,,,,,,\n", "line 2, field team"},
+      {"a name of 11 characters", header + "1,261223,501,ABCDEFGHIJK,,,,,,,\n", "line 2, field name"},
+      {"an odd team without its opponent", header + game + "1,261223,503,KNICKS,+2,,,,,,\n", "line 4, field team"},
+      {"an even team without its opponent", header + "1,261223,504,BULLS,-2,,,,,,\n" + game,
+       "line 2, field team"},
+      {"team 999 can have no opponent", header + "1,261223,999,A,,,,,,,\n", "line 2, field team"},
+      {"the opponent on another date", header + "1,261223,501,A,,,,,,,\n1,261224,502,B,,,,,,,\n",
+       "line 2, field team"},
+      {"a duplicate team", header + game + "1,261223,502,CELTS,+4.5,221.5,,,,,\n", "line 4, field team"},
+      {"a spread that does not fit", header + "1,261223,501,A,-100.0,,,,,,\n1,261223,502,B,,,,,,,\n",
+       "line 2, field line"},
+      {"hundredths", header + "1,261223,501,A,-4.55,,,,,,\n1,261223,502,B,,,,,,,\n", "line 2, field line"},
+      {"the no-line mark", header + "1,261223,501,A,+88.8,,,,,,\n1,261223,502,B,,,,,,,\n", "line 2, field line"},
+      {"a total that does not fit", header + "1,261223,501,A,,1000,,,,,\n1,261223,502,B,,1000,,,,,\n",
+       "line 2, field total"},
+      {"a negative total", header + "1,261223,501,A,,-5,,,,,\n1,261223,502,B,,,,,,,\n", "line 2, field total"},
+      {"two totals for one game", header + "1,261223,501,A,,210,,,,,\n1,261223,502,B,,211,,,,,\n",
+       "line 2, field total"},
+      {"a money line outside baseball", header + "1,261223,501,A,,,-140,,,,\n1,261223,502,B,,,,,,,\n",
+       "line 2, field money_line"},
+      {"a spread in baseball", header + "6,261223,901,A,-1.5,,,,,,\n6,261223,902,B,,,,,,,\n",
+       "line 2, field line"},
+      {"a money line that does not fit", header + "6,261223,901,A,,,+1000,,,,\n6,261223,902,B,,,,,,,\n",
+       "line 2, field money_line"},
+      {"a run line that does not fit", header + "6,261223,901,A,,,,+10.5,,,\n6,261223,902,B,,,,,,,\n",
+       "line 2, field run_line"},
+      {"a baseball total of 100 runs", header + "6,261223,901,A,,100,,,-110,1,\n6,261223,902,B,,100,,,-110,1,\n",
+       "line 2, field total"},
+      {"a baseball total without its price", header + "6,261223,901,A,,8.5,,,,,\n6,261223,902,B,,8.5,,,-110,1,\n",
+       "line 2, field total_price"},
+      {"a price side of 3", header + "6,261223,901,A,,8.5,,,-110,3,\n6,261223,902,B,,8.5,,,-110,1,\n",
+       "line 2, field price_side"},
+      {"a pitcher number of 4 digits", header + "6,261223,901,A,,,+120,,,,1000\n6,261223,902,B,,,,,,,\n",
+       "line 2, field pitcher"},
+  };
+  for (const auto& c : cases) {
+    testing::TestOffice test;
+    std::istringstream csv(c.csv);
+    try {
+      load_schedule(test.office(), csv);
+      ADD_FAILURE() << c.comment << ": accepted";
+    } catch (const InputError& e) {
+      EXPECT_EQ(std::string(e.what()).find(c.where + ":"), 0u) << c.comment << ": " << e.what();
+    }
+    LineFile file(test.office());
+    LineRecord record;
+    EXPECT_TRUE(file.read_next(record).is_end()) << c.comment << ": something was written";
+  }
+}
+
+TEST(ScheduleCsv, ATeamAlreadyOnFileRefusesTheWholeFile) {
+  testing::TestOffice test;
+  auto db = test.folder() / "loaded.db";
+  auto csv = test.folder() / "more.csv";
+  std::ofstream(csv) << kHeader << "7,261223,303,FLYERS,-1.5,6,,,,,\n7,261223,304,DEVILS,+1,6,,,,,\n"
+                     << "7,261223,301,RANGERS,-1.5,5.5,,,,,\n7,261223,302,BRUINS,+1,5.5,,,,,\n";
+  ASSERT_EQ(testing::cli({"--db", db.string(), "init"}).status, 0);
+  ASSERT_EQ(testing::cli({"--db", db.string(), "schedule", TALLYBOOK_SOURCE_DIR "/examples/schedule.csv"}).status, 0);
+  auto before = testing::cli({"--db", db.string(), "export", "LINEFILE"}).out;
+  auto result = testing::cli({"--db", db.string(), "schedule", csv.string()});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find("line 4, field team"), std::string::npos) << result.err;
+  EXPECT_EQ(testing::cli({"--db", db.string(), "export", "LINEFILE"}).out, before) << "FLYERS must not stay";
+}
+
+}  // namespace
+}  // namespace tb
