@@ -3,7 +3,7 @@
 #include "settle/grading.h"
 #include "settle/wager_finishing.h"
 
-namespace tb::settle {
+namespace tb::settlement {
 namespace {
 
 NetRecord net_record(std::string_view acct, Amount net_result) {
@@ -90,4 +90,4 @@ BalanceUpdate update_balances(CustFile& accounts, NetFile& nets, std::string_vie
   return update;
 }
 
-}  // namespace tb::settle
+}  // namespace tb::settlement

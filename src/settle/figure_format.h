@@ -6,9 +6,9 @@
 
 #include "common/number_forms.h"
 
-namespace tb::settle {
+namespace tb::settlement {
 
 inline constexpr int kFigureWidth = 9;
 std::string figure_text(Amount amount);
 
-}  // namespace tb::settle
+}  // namespace tb::settlement

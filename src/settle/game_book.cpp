@@ -1,6 +1,6 @@
 #include "settle/game_book.h"
 
-namespace tb::settle {
+namespace tb::settlement {
 namespace {
 
 std::string score_key(char sport, Amount odd_team) { return std::string(1, sport) + digits_text(odd_team, 3); }
@@ -50,4 +50,4 @@ GameBook load_game_book(ScoreFile& scores, LineFile& lines, std::string_view run
   return book;
 }
 
-}  // namespace tb::settle
+}  // namespace tb::settlement

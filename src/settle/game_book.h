@@ -11,7 +11,7 @@
 
 #include "common/indexed_file.h"
 
-namespace tb::settle {
+namespace tb::settlement {
 
 // The two final scores of a game, in whole points or runs.
 struct GameScore {
@@ -47,4 +47,4 @@ OwnScores own_scores(const GameScore& game, Amount team_no);
 // Every score record, and the baseball team line records of the run date.
 GameBook load_game_book(ScoreFile& scores, LineFile& lines, std::string_view run_date);
 
-}  // namespace tb::settle
+}  // namespace tb::settlement

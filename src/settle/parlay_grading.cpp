@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace tb::settle {
+namespace tb::settlement {
 namespace {
 
 constexpr int kMostTeams = 6;
@@ -115,4 +115,4 @@ Verdict grade_parlay_or_teaser(CustRecord& wager, const GameBook& games, const S
   return missing_score ? Verdict::kNotGraded : Verdict::kWon;
 }
 
-}  // namespace tb::settle
+}  // namespace tb::settlement

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace tb::settle {
+namespace tb::settlement {
 namespace {
 
 constexpr Amount kSevenDigits = 10'000'000;
@@ -54,4 +54,4 @@ Amount rolling_win(Amount stake, const std::vector<RollingTeam>& teams) {
   return divide_rounded_half_up(cents - stake * 100, 100);
 }
 
-}  // namespace tb::settle
+}  // namespace tb::settlement

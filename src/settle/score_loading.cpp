@@ -1,6 +1,6 @@
 #include "settle/score_loading.h"
 
-namespace tb::settle {
+namespace tb::settlement {
 namespace {
 
 constexpr int kCountWraps = 1000;
@@ -45,4 +45,4 @@ int rebuild_score_file(LineFile& lines, ScoreFile& scores, std::string_view run_
   return count;
 }
 
-}  // namespace tb::settle
+}  // namespace tb::settlement

@@ -18,7 +18,7 @@
 namespace tb {
 namespace {
 
-using namespace settle;
+using namespace settlement;
 
 struct RunChoice {
   std::string run_date;

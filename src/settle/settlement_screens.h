@@ -7,7 +7,7 @@
 #include "common/terminal.h"
 #include "settle/wager_finishing.h"
 
-namespace tb::settle {
+namespace tb::settlement {
 
 // The start marker: 0xFF 0xFF "PROCESS/" at the cursor of a cleared screen.
 void show_start_marker(Terminal& terminal);
@@ -42,4 +42,4 @@ inline constexpr int kExitRow = 22, kExitCol = 30;
 inline constexpr int kCompleteRow = 24, kCompleteCol = 35;
 inline constexpr int kMissingRow = 24, kMissingCol = 24;
 
-}  // namespace tb::settle
+}  // namespace tb::settlement

@@ -1,6 +1,6 @@
 #include "settle/sport_odds_table.h"
 
-namespace tb::settle {
+namespace tb::settlement {
 namespace {
 
 Odds odds_of(const LineRecord& control, line::OddsField field) {
@@ -42,4 +42,4 @@ SportOddsTable load_sport_odds_table(LineFile& lines) {
   return table;
 }
 
-}  // namespace tb::settle
+}  // namespace tb::settlement

@@ -8,7 +8,7 @@
 
 #include "common/indexed_file.h"
 
-namespace tb::settle {
+namespace tb::settlement {
 
 // The bettor lays LAY (in tenths, 110 for 11.0) to take TK.
 struct Odds {
@@ -49,4 +49,4 @@ class SportOddsTable {
 // Reads the seven control records in order; a missing one leaves its entry empty.
 SportOddsTable load_sport_odds_table(LineFile& lines);
 
-}  // namespace tb::settle
+}  // namespace tb::settlement

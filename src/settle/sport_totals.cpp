@@ -1,6 +1,6 @@
 #include "settle/sport_totals.h"
 
-namespace tb::settle {
+namespace tb::settlement {
 namespace {
 
 constexpr Amount kSevenDigits = 10'000'000;
@@ -33,4 +33,4 @@ void post_sport_totals(LineFile& lines, const SportTotals& totals) {
   }
 }
 
-}  // namespace tb::settle
+}  // namespace tb::settlement

@@ -8,7 +8,7 @@
 #include "common/indexed_file.h"
 #include "settle/sport_odds_table.h"
 
-namespace tb::settle {
+namespace tb::settlement {
 
 class SportTotals {
  public:
@@ -24,4 +24,4 @@ class SportTotals {
 // 7 have no teaser totals. A record that cannot be read or rewritten stops the posting.
 void post_sport_totals(LineFile& lines, const SportTotals& totals);
 
-}  // namespace tb::settle
+}  // namespace tb::settlement

@@ -7,10 +7,10 @@
 #include "settle/grading.h"
 #include "settle/sport_odds_table.h"
 
-namespace tb::settle {
+namespace tb::settlement {
 
 // `odds` is the entry of the wager's sport (its collect-on-ties flags).
 Verdict grade_straight(const CustRecord& wager, const GameBook& games, const SportOdds& odds);
 Verdict grade_total(const CustRecord& wager, const GameBook& games, const SportOdds& odds);
 
-}  // namespace tb::settle
+}  // namespace tb::settlement

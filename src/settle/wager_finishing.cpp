@@ -1,6 +1,8 @@
 #include "settle/wager_finishing.h"
 
-namespace tb::settle {
+#include <vector>
+
+namespace tb::settlement {
 namespace {
 
 constexpr Amount kSevenDigits = 10'000'000;
@@ -87,4 +89,4 @@ void finish_graded_wager(GradedWager& graded, DebitCredit choice, SportTotals& t
   wager.put_raw(cust::wager_status, std::string(1, cust::kGraded));
 }
 
-}  // namespace tb::settle
+}  // namespace tb::settlement

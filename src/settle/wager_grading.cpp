@@ -5,7 +5,7 @@
 #include "settle/parlay_grading.h"
 #include "settle/straight_grading.h"
 
-namespace tb::settle {
+namespace tb::settlement {
 
 GradedWager grade_wager(const CustRecord& wager, const GameBook& games, const SportOddsTable& table) {
   GradedWager graded{wager_kind(wager), Verdict::kNotGraded, wager};
@@ -34,4 +34,4 @@ GradedWager grade_wager(const CustRecord& wager, const GameBook& games, const Sp
   return graded;
 }
 
-}  // namespace tb::settle
+}  // namespace tb::settlement

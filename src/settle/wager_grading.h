@@ -8,7 +8,7 @@
 #include "settle/sport_odds_table.h"
 #include "settle/wager_kind.h"
 
-namespace tb::settle {
+namespace tb::settlement {
 
 struct GradedWager {
   WagerKind kind;
@@ -18,4 +18,4 @@ struct GradedWager {
 
 GradedWager grade_wager(const CustRecord& wager, const GameBook& games, const SportOddsTable& table);
 
-}  // namespace tb::settle
+}  // namespace tb::settlement

@@ -2,7 +2,7 @@
 
 #include "settle/wager_grading.h"
 
-namespace tb::settle {
+namespace tb::settlement {
 
 WagerPassResult run_wager_pass(CustFile& accounts, const GameBook& games, const SportOddsTable& table,
                                std::string_view run_date, DebitCredit choice) {
@@ -22,4 +22,4 @@ WagerPassResult run_wager_pass(CustFile& accounts, const GameBook& games, const 
   return pass;
 }
 
-}  // namespace tb::settle
+}  // namespace tb::settlement

@@ -3,7 +3,7 @@
 #include "settle/baseball_parlay_grading.h"
 #include "settle/payout_rules.h"
 
-namespace tb::settle {
+namespace tb::settlement {
 namespace {
 
 constexpr Amount kSixDigits = 1'000'000;  // result_amount keeps six digits
@@ -76,4 +76,4 @@ Payout payout_of(const GradedWager& graded) {
   return payout;
 }
 
-}  // namespace tb::settle
+}  // namespace tb::settlement
