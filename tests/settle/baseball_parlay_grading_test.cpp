@@ -63,7 +63,9 @@ TEST(BaseballParlayGrading, LegsMarkedNoActionAndTheRollingPayout) {
     EXPECT_EQ(graded.verdict, c.expected) << c.comment;
     for (int j = 1; j <= int(c.marks.size()); ++j)
       EXPECT_EQ(graded.wager.get(cust::bb_leg_side_choice(j))[0], c.marks[j - 1]) << c.comment << " leg " << j;
-    if (graded.verdict != Verdict::kNotGraded) EXPECT_EQ(payout_of(graded).result, c.result) << c.comment;
+    if (graded.verdict != Verdict::kNotGraded) {
+      EXPECT_EQ(payout_of(graded).result, c.result) << c.comment;
+    }
   }
 }
 
