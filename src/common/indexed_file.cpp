@@ -28,11 +28,17 @@ IndexedFile::IndexedFile(Office& office, std::string_view name)
   };
   forward_from_ = prepare("SELECT key, record FROM " + table_ + " WHERE key >= ?1 ORDER BY key");
   forward_after_ = prepare("SELECT key, record FROM " + table_ + " WHERE key > ?1 ORDER BY key");
+  read_ = prepare("SELECT key, record FROM " + table_ + " WHERE key = ?1");
+  write_ = prepare("INSERT OR IGNORE INTO " + table_ + " (key, record) VALUES (?1, ?2)");
+  rewrite_ = prepare("UPDATE " + table_ + " SET record = ?2 WHERE key = ?1");
 }
 
 IndexedFile::~IndexedFile() {
   sqlite3_finalize(forward_from_);
   sqlite3_finalize(forward_after_);
+  sqlite3_finalize(read_);
+  sqlite3_finalize(write_);
+  sqlite3_finalize(rewrite_);
 }
 
 void IndexedFile::open_input_output() {
@@ -58,6 +64,10 @@ void IndexedFile::stop_stepping() {
 
 void IndexedFile::changed() { office_.bump_generation(kind_.name); }
 
+std::string_view IndexedFile::key_of_row(sqlite3_stmt* stmt) {
+  return {static_cast<const char*>(sqlite3_column_blob(stmt, 0)), std::size_t(sqlite3_column_bytes(stmt, 0))};
+}
+
 FileStatus IndexedFile::deliver(sqlite3_stmt* stmt, char* record) {
   const void* key = sqlite3_column_blob(stmt, 0);
   position_.assign(static_cast<const char*>(key), sqlite3_column_bytes(stmt, 0));
@@ -70,7 +80,7 @@ FileStatus IndexedFile::deliver(sqlite3_stmt* stmt, char* record) {
 
 FileStatus IndexedFile::read(std::string_view key, char* record) {
   stop_stepping();
-  sqlite3_stmt* stmt = office_.statement("SELECT key, record FROM " + table_ + " WHERE key = ?1");
+  sqlite3_stmt* stmt = read_;
   Reset reset{stmt};
   bind_blob(stmt, 1, key);
   int rc = sqlite3_step(stmt);
@@ -108,6 +118,16 @@ FileStatus IndexedFile::read_next(char* record) {
     stepping_generation_ = office_.generation(kind_.name);
   }
   int rc = sqlite3_step(stepping_);
+  // SQLite leaves undefined whether a statement sees rows changed under it: the record just
+  // rewritten may come once more. It is stepped over; anything before it, never expected,
+  // makes the file seek again past the position.
+  while (rc == SQLITE_ROW && !position_inclusive_ && key_of_row(stepping_) <= position_) {
+    if (key_of_row(stepping_) != position_) {
+      stop_stepping();
+      return read_next(record);
+    }
+    rc = sqlite3_step(stepping_);
+  }
   if (rc != SQLITE_ROW) {
     stop_stepping();
     check_sqlite(office_, rc, "read next");
@@ -130,7 +150,7 @@ FileStatus IndexedFile::read_previous(char* record) {
 }
 
 FileStatus IndexedFile::write(std::string_view record) {
-  sqlite3_stmt* stmt = office_.statement("INSERT OR IGNORE INTO " + table_ + " (key, record) VALUES (?1, ?2)");
+  sqlite3_stmt* stmt = write_;
   Reset reset{stmt};
   bind_blob(stmt, 1, key_of(record));
   bind_blob(stmt, 2, record);
@@ -141,13 +161,19 @@ FileStatus IndexedFile::write(std::string_view record) {
 }
 
 FileStatus IndexedFile::rewrite(std::string_view record) {
-  sqlite3_stmt* stmt = office_.statement("UPDATE " + table_ + " SET record = ?2 WHERE key = ?1");
+  // Rewriting the record just read keeps its key, so its place in the key order: this
+  // file's own stepping statement may go on from it (the common pass that grades or posts
+  // as it reads). Every other cursor on the file seeks again.
+  bool rewrites_current = stepping_ && stepping_generation_ == office_.generation(kind_.name) &&
+                          !position_inclusive_ && key_of(record) == position_;
+  sqlite3_stmt* stmt = rewrite_;
   Reset reset{stmt};
   bind_blob(stmt, 1, key_of(record));
   bind_blob(stmt, 2, record);
   check_sqlite(office_, sqlite3_step(stmt), "rewrite");
   if (sqlite3_changes(office_.db()) == 0) return FileStatus::not_found();
   changed();
+  if (rewrites_current) stepping_generation_ = office_.generation(kind_.name);
   return FileStatus::ok();
 }
 

@@ -9,13 +9,20 @@ namespace {
 // Marks a database as a TALLYBOOK office ("TLYB").
 constexpr int kApplicationId = 0x544C5942;
 
+// A settlement run rewrites a large part of the account file in one unit of work, and a
+// second pass rewrites the same pages again. A page cache that holds them (up to 256 MiB,
+// taken only as used) writes each page to the log once, at commit, instead of spilling it
+// mid-run and writing it a second time.
+constexpr const char* kCacheSize = "PRAGMA cache_size = -262144";
+
 std::string no_office(const std::filesystem::path& path, std::string_view why) {
   return std::string(why) + " at " + path.string() + ": run `tallybook init` to create an office";
 }
 
 sqlite3* open_connection(const std::filesystem::path& path, int flags) {
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+  // The programs run single-threaded and one connection is never shared between threads.
+  if (sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     std::string message = db ? sqlite3_errmsg(db) : "out of memory";
     sqlite3_close(db);
     throw OfficeError("cannot open the office at " + path.string() + ": " + message);
@@ -94,6 +101,7 @@ Office Office::open(const std::filesystem::path& path) {
                         ": restore it from a backup or create a new office with `tallybook init`");
   exec_or_throw(office.db_, "PRAGMA journal_mode = WAL");
   exec_or_throw(office.db_, "PRAGMA synchronous = NORMAL");
+  exec_or_throw(office.db_, kCacheSize);
   return office;
 }
 
