@@ -9,6 +9,11 @@ void bind_blob(sqlite3_stmt* stmt, int index, std::string_view bytes) {
   sqlite3_bind_blob(stmt, index, bytes.data(), int(bytes.size()), SQLITE_TRANSIENT);
 }
 
+// For a statement stepped once while `bytes` lives (read, write, rewrite): no copy.
+void bind_blob_for_one_step(sqlite3_stmt* stmt, int index, std::string_view bytes) {
+  sqlite3_bind_blob(stmt, index, bytes.data(), int(bytes.size()), SQLITE_STATIC);
+}
+
 // Resets a cached statement when the call using it ends, whatever the outcome.
 struct Reset {
   sqlite3_stmt* stmt;
@@ -62,7 +67,7 @@ void IndexedFile::stop_stepping() {
   stepping_ = nullptr;
 }
 
-void IndexedFile::changed() { office_.bump_generation(kind_.name); }
+void IndexedFile::changed() { office_.bump_generation(kind_); }
 
 std::string_view IndexedFile::key_of_row(sqlite3_stmt* stmt) {
   return {static_cast<const char*>(sqlite3_column_blob(stmt, 0)), std::size_t(sqlite3_column_bytes(stmt, 0))};
@@ -111,11 +116,11 @@ FileStatus IndexedFile::read_next(char* record) {
   // Keep one statement stepping through the index as long as nothing has changed the
   // file; after any change, seek again from the current key (SQLite gives no order to a
   // statement whose rows changed under it).
-  if (stepping_ && stepping_generation_ != office_.generation(kind_.name)) stop_stepping();
+  if (stepping_ && stepping_generation_ != office_.generation(kind_)) stop_stepping();
   if (!stepping_) {
     stepping_ = position_inclusive_ ? forward_from_ : forward_after_;
     bind_blob(stepping_, 1, position_);
-    stepping_generation_ = office_.generation(kind_.name);
+    stepping_generation_ = office_.generation(kind_);
   }
   int rc = sqlite3_step(stepping_);
   // SQLite leaves undefined whether a statement sees rows changed under it: the record just
@@ -152,8 +157,8 @@ FileStatus IndexedFile::read_previous(char* record) {
 FileStatus IndexedFile::write(std::string_view record) {
   sqlite3_stmt* stmt = write_;
   Reset reset{stmt};
-  bind_blob(stmt, 1, key_of(record));
-  bind_blob(stmt, 2, record);
+  bind_blob_for_one_step(stmt, 1, key_of(record));
+  bind_blob_for_one_step(stmt, 2, record);
   check_sqlite(office_, sqlite3_step(stmt), "write");
   if (sqlite3_changes(office_.db()) == 0) return FileStatus::duplicate_key();
   changed();
@@ -164,16 +169,16 @@ FileStatus IndexedFile::rewrite(std::string_view record) {
   // Rewriting the record just read keeps its key, so its place in the key order: this
   // file's own stepping statement may go on from it (the common pass that grades or posts
   // as it reads). Every other cursor on the file seeks again.
-  bool rewrites_current = stepping_ && stepping_generation_ == office_.generation(kind_.name) &&
+  bool rewrites_current = stepping_ && stepping_generation_ == office_.generation(kind_) &&
                           !position_inclusive_ && key_of(record) == position_;
   sqlite3_stmt* stmt = rewrite_;
   Reset reset{stmt};
-  bind_blob(stmt, 1, key_of(record));
-  bind_blob(stmt, 2, record);
+  bind_blob_for_one_step(stmt, 1, key_of(record));
+  bind_blob_for_one_step(stmt, 2, record);
   check_sqlite(office_, sqlite3_step(stmt), "rewrite");
   if (sqlite3_changes(office_.db()) == 0) return FileStatus::not_found();
   changed();
-  if (rewrites_current) stepping_generation_ = office_.generation(kind_.name);
+  if (rewrites_current) stepping_generation_ = office_.generation(kind_);
   return FileStatus::ok();
 }
 

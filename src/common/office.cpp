@@ -9,12 +9,6 @@ namespace {
 // Marks a database as a TALLYBOOK office ("TLYB").
 constexpr int kApplicationId = 0x544C5942;
 
-// A settlement run rewrites a large part of the account file in one unit of work, and a
-// second pass rewrites the same pages again. A page cache that holds them (up to 256 MiB,
-// taken only as used) writes each page to the log once, at commit, instead of spilling it
-// mid-run and writing it a second time.
-constexpr const char* kCacheSize = "PRAGMA cache_size = -262144";
-
 std::string no_office(const std::filesystem::path& path, std::string_view why) {
   return std::string(why) + " at " + path.string() + ": run `tallybook init` to create an office";
 }
@@ -80,7 +74,7 @@ Office::Office(Office&& other) noexcept
     : path_(std::move(other.path_)),
       db_(std::exchange(other.db_, nullptr)),
       statements_(std::move(other.statements_)),
-      generations_(std::move(other.generations_)) {
+      generations_(other.generations_) {
   other.statements_.clear();
 }
 
@@ -101,7 +95,6 @@ Office Office::open(const std::filesystem::path& path) {
                         ": restore it from a backup or create a new office with `tallybook init`");
   exec_or_throw(office.db_, "PRAGMA journal_mode = WAL");
   exec_or_throw(office.db_, "PRAGMA synchronous = NORMAL");
-  exec_or_throw(office.db_, kCacheSize);
   return office;
 }
 
@@ -131,19 +124,8 @@ sqlite3_stmt* Office::statement(const std::string& sql) {
 
 void Office::exec(const char* sql) { exec_or_throw(db_, sql); }
 
-unsigned long long Office::generation(std::string_view file) const {
-  auto it = generations_.find(file);
-  return it == generations_.end() ? 0 : it->second;
-}
-
-void Office::bump_generation(std::string_view file) {
-  auto it = generations_.find(file);
-  if (it == generations_.end()) it = generations_.emplace(std::string(file), 0).first;
-  ++it->second;
-}
-
 void Office::bump_all_generations() {
-  for (const auto& kind : kOfficeFiles) bump_generation(kind.name);
+  for (const auto& kind : kOfficeFiles) bump_generation(kind);
 }
 
 void check_sqlite(Office& office, int rc, const char* what) {
