@@ -95,6 +95,11 @@ Office Office::open(const std::filesystem::path& path) {
                         ": restore it from a backup or create a new office with `tallybook init`");
   exec_or_throw(office.db_, "PRAGMA journal_mode = WAL");
   exec_or_throw(office.db_, "PRAGMA synchronous = NORMAL");
+  // A settlement run rewrites a large part of the account file in one unit of work, and its
+  // balance pass changes the same pages again. A page cache that holds them (up to 256 MiB,
+  // taken only as used) writes each page to the log once, at commit, instead of spilling
+  // it mid-run and writing it a second time.
+  exec_or_throw(office.db_, "PRAGMA cache_size = -262144");
   return office;
 }
 
