@@ -88,6 +88,40 @@ TEST_F(SettleRun, SettlesTheDateEndToEnd) {
             (std::vector<std::string>{"8,41", "10,41", "10,44", "10,47", "13,46", "15,46", "17,33", "24,35"}));
 }
 
+TEST_F(SettleRun, RewritesTheLoweredOddsTeasedLinesAndNoActionMarks) {
+  add_game(office, '3', 3, 27, 20);
+  add_game(office, '3', 5, 30, 10);
+  add_game(office, '6', 1, 5, 3, {11, 22});
+  add_game(office, '6', 3, 4, 4, {33, 44});
+  // 001 -4.0 ties (24-20), 003 -3.0 and 005 -3.0 win: paid at the 2-team odds 10.0/26.
+  CustRecord three_team = parlay({.acct_no = 1}, {'3', 1, '0', -40}, {{'3', 3, '0', -30}, {'3', 5, '0', -30}}, 30,
+                                 100, 60);
+  // 6 points: 001 -10.0 to -4.0 ties, 003 -9.0 to -3.0 wins, 005 -16.0 to -10.0 wins.
+  CustRecord three_teaser = teaser({.acct_no = 1, .seq = 2}, {'3', 1, '0', -100},
+                                   {{'3', 3, '0', -90}, {'3', 5, '0', -160}}, '0', 100, 100, 18);
+  // A tie in 003/004 is no action: the parlay is paid on 001 at +150 alone.
+  CustRecord bb = baseball_parlay({.acct_no = 2}, {{1, '0', 1500}, {4, '0', -1200}}, 100);
+  for (const auto& r : {three_team, three_teaser, bb}) office.put(r);
+  office.run(settle_on(), full_run_script());
+
+  CustRecord p = office.cust(three_team.get(cust::cust_key));
+  EXPECT_EQ(p.get(cust::lay_odds), 100);
+  EXPECT_EQ(p.get(cust::take_odds), 26);
+  EXPECT_EQ(p.get(cust::result_amount), 78);
+  CustRecord t = office.cust(three_teaser.get(cust::cust_key));
+  EXPECT_EQ(t.get(cust::wager_line), -40);
+  EXPECT_EQ(t.get(cust::leg_line(1)), -30);
+  EXPECT_EQ(t.get(cust::leg_line(2)), -100);
+  EXPECT_EQ(t.get(cust::lay_odds), 110);
+  EXPECT_EQ(t.get(cust::result_amount), 90);
+  CustRecord b = office.cust(bb.get(cust::cust_key));
+  EXPECT_EQ(b.get(cust::bb_leg_side_choice(1)), "0");
+  EXPECT_EQ(b.get(cust::bb_leg_side_choice(2)), "9");
+  EXPECT_EQ(b.get(cust::result_amount), 150);
+  EXPECT_EQ(b.get(cust::wager_status), "9");
+  EXPECT_EQ(office.line(control_key('6')).get(line::run_totals(line::kParlayWagered)), 100);
+}
+
 TEST_F(SettleRun, StartsWithTheMarkerAndShowsTheDialog) {
   auto run = office.run(settle_on(), {"D"});
   ASSERT_TRUE(run.script_ended);
