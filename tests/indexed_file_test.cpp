@@ -8,7 +8,7 @@ namespace tb {
 namespace {
 
 ScoreRecord game(int team, int score) {
-  return ScoreRecord("3" + digits_text(team, 3) + digits_text(score, 3) + "000");
+  return ScoreRecord(std::string(1, '3').append(digits_text(team, 3)).append(digits_text(score, 3)).append("000"));
 }
 
 // A pass that rewrites each record as it reads it must meet every record once, in key
@@ -34,7 +34,9 @@ TEST(IndexedFilePass, RewritingAsItGoesVisitsEveryRecordOnce) {
       Amount team = record.get(score::team_no);
       visited.push_back(team);
       if (c.other_file_changes && team == 51) other.rewrite(game(101, 7));
-      if (team == 101 && c.other_file_changes) EXPECT_EQ(record.get(score::first_team_score), "007") << c.comment;
+      if (team == 101 && c.other_file_changes) {
+        EXPECT_EQ(record.get(score::first_team_score), "007") << c.comment;
+      }
       record.put_raw(score::second_team_score, "999");
       ASSERT_TRUE(pass.rewrite(record).is_ok());
     }

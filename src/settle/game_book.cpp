@@ -3,7 +3,11 @@
 namespace tb::settlement {
 namespace {
 
-std::string score_key(char sport, Amount odd_team) { return std::string(1, sport) + digits_text(odd_team, 3); }
+std::string score_key(char sport, Amount odd_team) {
+  std::string key = digits_text(odd_team, 3);
+  key.insert(key.begin(), sport);
+  return key;
+}
 
 }  // namespace
 
@@ -42,7 +46,8 @@ GameBook load_game_book(ScoreFile& scores, LineFile& lines, std::string_view run
   while (scores.read_next(score).is_ok()) book.add_score(score);
 
   // The baseball team records of the run date: key "6" + date + team.
-  std::string prefix = "6" + std::string(run_date);
+  std::string prefix(1, '6');
+  prefix.append(run_date);
   LineRecord team;
   if (lines.start(prefix, IndexedFile::StartMode::kNotLessThan).is_ok()) {
     while (lines.read_next(team).is_ok() && team.get(line::line_key).starts_with(prefix)) book.add_team_line(team);

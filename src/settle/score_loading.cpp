@@ -8,7 +8,7 @@ constexpr std::string_view kLeadingScoreRecord = "1000000000";
 
 // A team's final score as three characters: baseball keeps two digits behind a "0".
 std::string score_of(const LineRecord& team) {
-  if (team.get(line::sport_code) == "6") return "0" + std::string(team.raw(line::baseball_score));
+  if (team.get(line::sport_code) == "6") return std::string(1, '0').append(team.raw(line::baseball_score));
   return std::string(team.raw(line::final_score));
 }
 
