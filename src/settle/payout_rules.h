@@ -14,21 +14,21 @@ constexpr Amount divide_truncated(Amount dividend, Amount divisor) { return divi
 // The quotient rounded half up on its magnitude (half away from zero).
 Amount divide_rounded_half_up(Amount dividend, Amount divisor);
 
-// R1, lay/take (straight bets and totals): the amount laid to win `stake` at LAY/TK,
+// Lay/take (straight bets and totals): the amount laid to win `stake` at LAY/TK,
 // stake / TK truncated to tenths, times LAY truncated to tenths, truncated to units.
 Amount lay_take_risk(Amount stake, Amount lay10, Amount take);
 
-// R2, multi-team (parlays and teasers): stake x TK kept in 7 digits, times 10 / LAY10.
+// Multi-team (parlays and teasers): stake x TK kept in 7 digits, times 10 / LAY10.
 Amount multi_team_win(Amount stake, Amount lay10, Amount take);
 
-// R3, money line at price P: P of zero or more wins stake x P / 100 (the product kept in
+// Money line at price P: P of zero or more wins stake x P / 100 (the product kept in
 // 7 digits); a negative P wins stake x 100 / |P|.
 Amount money_line_win(Amount stake, Amount price);
 
-// R4, run line: 10 won for 11 laid.
+// Run line: 10 won for 11 laid.
 Amount run_line_win(Amount stake);
 
-// R5, rolling (baseball parlays), over the teams in play in order.
+// Rolling (baseball parlays), over the teams in play in order.
 struct RollingTeam {
   bool total;    // a total priced by `price` in whole units; a side priced by `price` in tenths
   Amount price;  // side: leg_price (money line x 10, or a run line); total: leg_total_price
