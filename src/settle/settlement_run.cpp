@@ -31,7 +31,7 @@ std::string six_characters(const std::string& date) {
   return six;
 }
 
-// Steps 2.1 to 2.5: any answer but "D" or "C", or but "Y" to start, begins again from the
+// The dialog: any answer but "D" or "C", or but "Y" to start, begins again from the
 // parameter date. Lower case is not an answer.
 RunChoice ask_run(Terminal& terminal, const std::string& sched_date) {
   for (;;) {
@@ -59,7 +59,7 @@ int load_scores(Office& office, LineFile& lines, const std::string& run_date) {
   return count;
 }
 
-// Steps 2 to 6: the run chosen and the operator's "P", or nothing when the call ends.
+// From the dialog to the operator's "P": the run chosen, or nothing when the call ends.
 std::optional<RunChoice> choose_run(Platform& platform, LineFile& lines, const std::string& sched_date) {
   Terminal& terminal = platform.terminal;
   for (;;) {
@@ -82,7 +82,7 @@ std::optional<RunChoice> choose_run(Platform& platform, LineFile& lines, const s
   }
 }
 
-// Steps 7 to 11.
+// The run: wager pass, per-sport totals, balance update, figures.
 void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, const RunChoice& run) {
   Office& office = platform.office;
   Terminal& terminal = platform.terminal;
