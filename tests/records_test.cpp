@@ -222,7 +222,7 @@ TEST(RecordLayouts, EveryRecordKindRoundTripsWithItsUnnamedBytes) {
                                             }),
                                             "score record");
   expect_round_trip<NetRecord, NetFile>(office, NetRecord("1002-000120"), std::function<void(NetRecord&)>([](auto& r) {
-                                          r.set(net::net_amount, 45);
+                                          r.set(net::net_result, 45);
                                         }),
                                         "net result record");
   expect_round_trip<PitcherRecord, PitcherFile>(

@@ -85,6 +85,14 @@ inline constexpr TextField bb_parlay_tail{133, 7};  // "+000", "00", "0"
 
 }  // namespace cust
 
+// Accounts 0101 to 0110 lay off the office's own risk: no parlays or teasers, and their
+// results count with the opposite sign in settlement and in the action report.
+inline constexpr int kFirstLayoffAccount = 101;
+inline constexpr int kLastLayoffAccount = 110;
+constexpr bool is_layoff_account(int acct_no) {
+  return acct_no >= kFirstLayoffAccount && acct_no <= kLastLayoffAccount;
+}
+
 std::string master_key(int acct_no);
 std::string wager_key(int acct_no, std::string_view wager_date, char sport, int team_no, int wager_seq);
 bool is_master(const CustRecord& record);

@@ -52,6 +52,7 @@ class IndexedFile {
 
  private:
   FileStatus deliver(sqlite3_stmt* stmt, char* record);
+  static std::string_view key_of_row(sqlite3_stmt* stmt);
   void stop_stepping();
   std::string_view key_of(std::string_view record) const { return record.substr(0, kind_.key_length); }
   void changed();
@@ -62,6 +63,9 @@ class IndexedFile {
   sqlite3_stmt* forward_from_ = nullptr;   // key >= ?1, stepped across read_next calls
   sqlite3_stmt* forward_after_ = nullptr;  // key > ?1
   sqlite3_stmt* stepping_ = nullptr;       // the one of the two now stepping, if any
+  sqlite3_stmt* read_ = nullptr;           // the three statements of every record access,
+  sqlite3_stmt* write_ = nullptr;          // prepared once per open file
+  sqlite3_stmt* rewrite_ = nullptr;
   unsigned long long stepping_generation_ = 0;
   std::string position_;                   // key of the current record, or of a start
   bool position_inclusive_ = true;         // after start: the record at position_ comes next

@@ -15,7 +15,8 @@ std::string no_office(const std::filesystem::path& path, std::string_view why) {
 
 sqlite3* open_connection(const std::filesystem::path& path, int flags) {
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+  // The programs run single-threaded and one connection is never shared between threads.
+  if (sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     std::string message = db ? sqlite3_errmsg(db) : "out of memory";
     sqlite3_close(db);
     throw OfficeError("cannot open the office at " + path.string() + ": " + message);
@@ -73,7 +74,7 @@ Office::Office(Office&& other) noexcept
     : path_(std::move(other.path_)),
       db_(std::exchange(other.db_, nullptr)),
       statements_(std::move(other.statements_)),
-      generations_(std::move(other.generations_)) {
+      generations_(other.generations_) {
   other.statements_.clear();
 }
 
@@ -94,6 +95,11 @@ Office Office::open(const std::filesystem::path& path) {
                         ": restore it from a backup or create a new office with `tallybook init`");
   exec_or_throw(office.db_, "PRAGMA journal_mode = WAL");
   exec_or_throw(office.db_, "PRAGMA synchronous = NORMAL");
+  // A settlement run rewrites a large part of the account file in one unit of work, and its
+  // balance pass changes the same pages again. A page cache that holds them (up to 256 MiB,
+  // taken only as used) writes each page to the log once, at commit, instead of spilling
+  // it mid-run and writing it a second time.
+  exec_or_throw(office.db_, "PRAGMA cache_size = -262144");
   return office;
 }
 
@@ -123,19 +129,8 @@ sqlite3_stmt* Office::statement(const std::string& sql) {
 
 void Office::exec(const char* sql) { exec_or_throw(db_, sql); }
 
-unsigned long long Office::generation(std::string_view file) const {
-  auto it = generations_.find(file);
-  return it == generations_.end() ? 0 : it->second;
-}
-
-void Office::bump_generation(std::string_view file) {
-  auto it = generations_.find(file);
-  if (it == generations_.end()) it = generations_.emplace(std::string(file), 0).first;
-  ++it->second;
-}
-
 void Office::bump_all_generations() {
-  for (const auto& kind : kOfficeFiles) bump_generation(kind.name);
+  for (const auto& kind : kOfficeFiles) bump_generation(kind);
 }
 
 void check_sqlite(Office& office, int rc, const char* what) {

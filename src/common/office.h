@@ -52,8 +52,8 @@ class Office {
   sqlite3_stmt* statement(const std::string& sql);
   void exec(const char* sql);
   // Raised on every change to a file, so open read-next cursors know to seek again.
-  unsigned long long generation(std::string_view file) const;
-  void bump_generation(std::string_view file);
+  unsigned long long generation(const FileKind& file) const { return generations_[index_of(file)]; }
+  void bump_generation(const FileKind& file) { ++generations_[index_of(file)]; }
   // After a rollback every file may have changed under an open cursor.
   void bump_all_generations();
 
@@ -62,7 +62,9 @@ class Office {
   std::filesystem::path path_;
   sqlite3* db_;
   std::map<std::string, sqlite3_stmt*> statements_;
-  std::map<std::string, unsigned long long, std::less<>> generations_;
+  // `file` is one of kOfficeFiles: its place there numbers its counter.
+  static std::size_t index_of(const FileKind& file) { return std::size_t(&file - kOfficeFiles.data()); }
+  std::array<unsigned long long, kOfficeFiles.size()> generations_{};
 };
 
 // Raised when SQLite itself fails (disk full, damaged database): never a file status.

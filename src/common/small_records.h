@@ -23,9 +23,9 @@ inline constexpr TextField second_team_score{7, 3};
 using NetRecord = Record<11>;
 namespace net {
 inline constexpr std::size_t kKeyLength = 4;
-inline constexpr TextField acct_key{0, 4};
-inline constexpr DigitsField acct_no{0, 4};
-inline constexpr SignDigitsField net_amount{4, 7};
+inline constexpr TextField net_key{0, 4};
+inline constexpr DigitsField net_acct_no{0, 4};
+inline constexpr SignDigitsField net_result{4, 7};
 inline constexpr std::string_view kLastKey = "9999";
 }  // namespace net
 

@@ -19,6 +19,7 @@ class UnitOfWork {
 
  private:
   Office& office_;
+  bool outermost_;
   bool open_ = true;
 };
 

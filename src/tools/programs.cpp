@@ -1,6 +1,7 @@
 #include "tools/programs.h"
 
 #include "ledger/ledger.h"
+#include "settle/settle.h"
 
 namespace tb {
 namespace {
@@ -26,10 +27,21 @@ ProgramEntry ledger_entry() {
   };
 }
 
+// The run confirms or changes its date in its own dialog.
+ProgramEntry settle_entry() {
+  return {
+      "settle",
+      [](const Clock& clock) { return std::vector<std::string>{"  ", clock.yymmdd(), " ", " "}; },
+      [](Platform& platform, std::vector<std::string>& p) { settle(platform, p[0], p[1], p[2], p[3]); },
+      {.sched_date = 1},
+      {{"S", "SETTLE WAGERS", "", "", {}}},
+  };
+}
+
 }  // namespace
 
 const std::vector<ProgramEntry>& programs() {
-  static const std::vector<ProgramEntry> table = {ledger_entry()};
+  static const std::vector<ProgramEntry> table = {ledger_entry(), settle_entry()};
   return table;
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -121,8 +123,12 @@ TEST(OfficeMenu, KeepsTheSportAProgramHandsBack) {
   EXPECT_EQ(at_sport[3].substr(68, 6), "HOCKEY");
   EXPECT_EQ(at_sport[3].substr(68, 6), run.screen.text_at(4, 69, 6));
   auto listed = rows_at_accept_of(run.transcript, 1);
-  EXPECT_EQ(listed[16], row_of({{2, "CHANGER"}})) << "a second program follows in the same column when it fits";
-  EXPECT_EQ(listed[17], row_of({{3, "W"}, {8, "TAKE WAGERS"}}));
+  auto changer = std::find_if(listed.begin(), listed.end(),
+                              [](const std::string& row) { return row.find(" CHANGER") != std::string::npos; });
+  ASSERT_NE(changer, listed.end()) << "a further program is listed with its functions";
+  ASSERT_NE(changer + 1, listed.end());
+  std::size_t col = changer->find(" CHANGER");
+  EXPECT_EQ((changer + 1)->substr(col, 18), "  W    TAKE WAGERS") << "its functions stand under its name";
 }
 
 TEST(OfficeMenu, CommandLineWithoutAProgramRunsTheMenu) {

@@ -1,0 +1,93 @@
+#include "settle/balance_posting.h"
+
+#include "settle/grading.h"
+#include "settle/wager_finishing.h"
+
+namespace tb::settlement {
+namespace {
+
+NetRecord net_record(std::string_view acct, Amount net_result) {
+  NetRecord record;
+  record.put_raw(net::net_key, acct);
+  record.set(net::net_result, net_result);
+  return record;
+}
+
+// One account's sum into its CXTNFILE record.
+void flush(NetFile& nets, std::string_view acct, Amount sum) {
+  NetRecord record = net_record(acct, sum);
+  if (!nets.rewrite(record).is_ok()) nets.write(record);
+}
+
+// Gathers the "8" wagers of the run date per account, marking them "9".
+void gather_net_results(CustFile& accounts, NetFile& nets, std::string_view run_date) {
+  std::string current(net::kLastKey);
+  Amount sum = 0;
+  CustRecord record;
+  while (accounts.read_next(record).is_ok()) {
+    std::string_view acct = record.raw(cust::acct_no);
+    if (acct != current) {
+      flush(nets, current, sum);
+      current = acct;
+      sum = 0;
+    }
+    if (record.get(cust::wager_date) != run_date || record.get(cust::wager_status)[0] != cust::kGraded) continue;
+    Amount result = record.get(cust::result_amount);
+    sum += is_layoff_account(int(record.get(cust::acct_no))) ? -result : result;
+    record.put_raw(cust::wager_status, std::string(1, cust::kPosted));
+    accounts.rewrite(record);
+  }
+  flush(nets, current, sum);
+}
+
+// Posts each net result into its master, in account order ("9999" last).
+Amount post_net_results(CustFile& accounts, NetFile& nets, std::string_view run_date) {
+  Amount this_run = 0;
+  NetRecord net;
+  CustRecord master;
+  while (nets.read_next(net).is_ok()) {
+    Amount result = net.get(net::net_result);
+    this_run = add_to_run_figure(this_run, result);
+    if (!accounts.read(std::string(net.raw(net::net_key)) + "00000000000", master).is_ok()) continue;
+    master.set(cust::balance, master.get(cust::balance) + result);
+    master.set(cust::ytd_amount, add_to_year_to_date(master.get(cust::ytd_amount), result));
+    if (result != 0) {
+      master.set(cust::last_activity, result);
+      master.put_raw(cust::as_of_date, run_date);
+    }
+    accounts.rewrite(master);
+  }
+  return this_run;
+}
+
+}  // namespace
+
+Amount add_to_year_to_date(Amount ytd, Amount net_result) { return (ytd + net_result % kFourDigits) % kFourDigits; }
+
+BalanceUpdate update_balances(CustFile& accounts, NetFile& nets, std::string_view run_date) {
+  BalanceUpdate update;
+  nets.open_output();
+  nets.write(net_record(net::kLastKey, 0));
+  nets.close();
+  nets.open_input_output();
+  accounts.open_input_output();
+  CustRecord anchor;
+  NetRecord last;
+  if (!accounts.read(cust::kAnchorKey, anchor).is_ok() || !nets.read(net::kLastKey, last).is_ok()) {
+    accounts.close();
+    nets.close();
+    update.masters_missing = true;
+    return update;
+  }
+  gather_net_results(accounts, nets, run_date);
+  accounts.close();
+  nets.close();
+  accounts.open_input_output();
+  nets.open_input_output();
+  update.this_run = post_net_results(accounts, nets, run_date);
+  accounts.close();
+  nets.close();
+  return update;
+}
+
+}  // namespace tb::settlement

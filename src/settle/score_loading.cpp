@@ -1,0 +1,48 @@
+#include "settle/score_loading.h"
+
+namespace tb::settlement {
+namespace {
+
+constexpr int kCountWraps = 1000;
+constexpr std::string_view kLeadingScoreRecord = "1000000000";
+
+// A team's final score as three characters: baseball keeps two digits behind a "0".
+std::string score_of(const LineRecord& team) {
+  if (team.get(line::sport_code) == "6") return std::string(1, '0').append(team.raw(line::baseball_score));
+  return std::string(team.raw(line::final_score));
+}
+
+bool is_odd_team_of_date(const LineRecord& team, std::string_view run_date) {
+  char last = team.raw(line::team_no).back();
+  return team.get(line::sched_date) == run_date && (last == '1' || last == '3' || last == '5' || last == '7' || last == '9');
+}
+
+}  // namespace
+
+int rebuild_score_file(LineFile& lines, ScoreFile& scores, std::string_view run_date) {
+  scores.open_output();
+  int count = 0;
+  scores.write(ScoreRecord(kLeadingScoreRecord));
+  LineRecord team, opponent;
+  if (lines.read(control_key('1'), team).is_ok()) {
+    while (lines.read_next(team).is_ok()) {
+      if (!is_odd_team_of_date(team, run_date)) continue;
+      // The next record is the opponent, taken without checking its number; a game
+      // whose opponent is missing at the end of the file is dropped.
+      if (!lines.read_next(opponent).is_ok()) break;
+      std::string first = score_of(team), second = score_of(opponent);
+      // Compared as characters: spaces are not greater than "000" either.
+      if (first <= "000" && second <= "000") continue;
+      ScoreRecord game;
+      game.put_raw(score::sport_code, team.raw(line::sport_code));
+      game.put_raw(score::team_no, team.raw(line::team_no));
+      game.put_raw(score::first_team_score, first);
+      game.put_raw(score::second_team_score, second);
+      if (scores.write(game).is_ok()) count = (count + 1) % kCountWraps;
+    }
+  }
+  scores.close();
+  return count;
+}
+
+}  // namespace tb::settlement

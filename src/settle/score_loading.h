@@ -1,0 +1,14 @@
+// "Loading Scores": the score file rebuilt from the final scores on the team line
+// records of the run date, one record per game that has a score.
+#pragma once
+
+#include <string_view>
+
+#include "common/indexed_file.h"
+
+namespace tb::settlement {
+
+// The games written, counted in three digits (999 + 1 is 000).
+int rebuild_score_file(LineFile& lines, ScoreFile& scores, std::string_view run_date);
+
+}  // namespace tb::settlement

@@ -1,0 +1,16 @@
+// `settle`: closes a schedule date. Rebuilds the score file, grades every open wager of
+// the run date, adds the run's totals into the sport control records and posts each
+// account's net result to its balance. Called with four parameters by reference, the
+// schedule date second; none is changed and only the date is read.
+#pragma once
+
+#include <string>
+
+#include "common/platform.h"
+
+namespace tb {
+
+void settle(Platform& platform, const std::string& p1, const std::string& sched_date, const std::string& p3,
+            const std::string& p4);
+
+}  // namespace tb

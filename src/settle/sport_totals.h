@@ -1,0 +1,27 @@
+// The run's totals per sport: wagered and result amounts of straight bets, totals,
+// parlays and teasers, each signed and kept in 7 digits (higher digits are lost). At the
+// end of the wager pass they are added into `run_totals` of the sport control records.
+#pragma once
+
+#include <array>
+
+#include "common/indexed_file.h"
+#include "settle/sport_odds_table.h"
+
+namespace tb::settlement {
+
+class SportTotals {
+ public:
+  // Sport "1" to "7" and run total 1..8 (line::RunTotal); any other sport is not kept.
+  void add(char sport, line::RunTotal total, Amount amount);
+  Amount get(char sport, line::RunTotal total) const;
+
+ private:
+  std::array<std::array<Amount, line::kRunTotals>, kSports> totals_{};
+};
+
+// Adds each sport's totals into its control record, sports 1 to 7 in order: sports 6 and
+// 7 have no teaser totals. A record that cannot be read or rewritten stops the posting.
+void post_sport_totals(LineFile& lines, const SportTotals& totals);
+
+}  // namespace tb::settlement

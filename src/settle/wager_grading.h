@@ -1,0 +1,21 @@
+// One wager through the rule of its kind: the verdict, and the record as the rule left
+// it (teased lines, lowered odds, "9" marks), to be written back only when it is graded.
+#pragma once
+
+#include "common/cust_record.h"
+#include "settle/game_book.h"
+#include "settle/grading.h"
+#include "settle/sport_odds_table.h"
+#include "settle/wager_kind.h"
+
+namespace tb::settlement {
+
+struct GradedWager {
+  WagerKind kind;
+  Verdict verdict;
+  CustRecord wager;
+};
+
+GradedWager grade_wager(const CustRecord& wager, const GameBook& games, const SportOddsTable& table);
+
+}  // namespace tb::settlement

@@ -1,0 +1,25 @@
+#include "settle/wager_pass.h"
+
+#include "settle/wager_grading.h"
+
+namespace tb::settlement {
+
+WagerPassResult run_wager_pass(CustFile& accounts, const GameBook& games, const SportOddsTable& table,
+                               std::string_view run_date, DebitCredit choice) {
+  WagerPassResult pass;
+  CustRecord record;
+  if (!accounts.read(cust::kAnchorKey, record).is_ok()) return pass;
+  pass.anchor_found = true;
+  while (accounts.read_next(record).is_ok()) {
+    std::string_view date = record.get(cust::wager_date);
+    if (date == "000000") pass.opening = add_to_run_figure(pass.opening, record.get(cust::balance));
+    if (date != run_date || record.get(cust::wager_status)[0] != cust::kOpen) continue;
+    GradedWager graded = grade_wager(record, games, table);
+    if (graded.verdict == Verdict::kNotGraded) continue;
+    finish_graded_wager(graded, choice, pass.totals, pass.this_run);
+    accounts.rewrite(graded.wager);
+  }
+  return pass;
+}
+
+}  // namespace tb::settlement

@@ -1,0 +1,25 @@
+// The wager pass: every record after the anchor in key order. Masters add their balance
+// into Opening; the open wagers of the run date are graded, finished and rewritten.
+#pragma once
+
+#include <string_view>
+
+#include "common/indexed_file.h"
+#include "settle/game_book.h"
+#include "settle/sport_odds_table.h"
+#include "settle/sport_totals.h"
+#include "settle/wager_finishing.h"
+
+namespace tb::settlement {
+
+struct WagerPassResult {
+  bool anchor_found = false;
+  Amount opening = 0;   // the balances of every master passed
+  Amount this_run = 0;  // every finished wager's amount (the other way for a layoff)
+  SportTotals totals;
+};
+
+WagerPassResult run_wager_pass(CustFile& accounts, const GameBook& games, const SportOddsTable& table,
+                               std::string_view run_date, DebitCredit choice);
+
+}  // namespace tb::settlement

@@ -1,0 +1,182 @@
+#include "support/wager_builders.h"
+
+#include "common/display_edit.h"
+
+namespace tb::testing {
+namespace {
+
+void set_odds(LineRecord& record, line::OddsField field, Amount lay10, Amount take) {
+  record.set(field.lay, lay10);
+  record.set(field.take, take);
+}
+
+CustRecord new_wager(WagerKey key, char sport, int team_no, std::string_view type, Amount stake) {
+  CustRecord wager;
+  wager.put_raw(cust::cust_key, wager_key(key.acct_no, key.date, sport, team_no, key.seq));
+  wager.set(cust::wager_team_name, "TEAM" + digits_text(team_no, 3));
+  wager.set(cust::wager_type, type);
+  wager.set(cust::team_count, 0);
+  wager.set(cust::side_choice, "0");
+  wager.set(cust::stake, stake);
+  wager.set(cust::entry_time, 1030);
+  wager.set(cust::sched_date_text, edited_date(key.date));
+  wager.set(cust::wager_line, 0);
+  wager.set(cust::wager_total, 0);
+  wager.set(cust::result_amount, 0);
+  wager.put_raw(cust::wager_status, "0");
+  return wager;
+}
+
+void set_wager_odds(CustRecord& wager, Amount lay10, Amount take) {
+  wager.set(cust::lay_odds, lay10);
+  wager.set(cust::take_odds, take);
+}
+
+CustRecord multi_team(WagerKey key, std::string_view type, Leg first, const std::vector<Leg>& others,
+                      Amount stake, Amount lay10, Amount take) {
+  CustRecord wager = new_wager(key, first.sport, first.team_no, type, stake);
+  wager.set(cust::team_count, Amount(others.size() + 1));
+  wager.put_raw(cust::side_choice, std::string(1, first.choice));
+  if (first.choice == '1' || first.choice == '2') wager.set(cust::wager_total, first.line);
+  else wager.set(cust::wager_line, first.line);
+  set_wager_odds(wager, lay10, take);
+  for (int j = 1; j <= int(others.size()); ++j) {
+    const Leg& leg = others[j - 1];
+    wager.put_raw(cust::leg_sport(j), std::string(1, leg.sport));
+    wager.set(cust::leg_team_no(j), leg.team_no);
+    wager.set(cust::leg_team_name(j), "TEAM" + digits_text(leg.team_no, 3));
+    wager.put_raw(cust::leg_side_choice(j), std::string(1, leg.choice));
+    wager.set(cust::leg_line(j), leg.line);
+  }
+  return wager;
+}
+
+}  // namespace
+
+LineRecord control_record(char sport, std::string_view collect_flags) {
+  LineRecord record;
+  record.put_raw(line::line_key, control_key(sport));
+  set_odds(record, line::straight_odds, 110, 10);
+  set_odds(record, line::total_odds, 110, 10);
+  set_odds(record, line::parlay_odds(2), 100, 26);
+  set_odds(record, line::parlay_odds(3), 100, 60);
+  set_odds(record, line::parlay_odds(4), 10, 10);
+  set_odds(record, line::parlay_odds(5), 10, 20);
+  const Amount two_team_lay[] = {110, 120, 130};
+  for (int type = 1; type <= 3; ++type) {
+    set_odds(record, line::teaser_odds(type, 2), two_team_lay[type - 1], 10);
+    set_odds(record, line::teaser_odds(type, 3), 100, 18);
+    set_odds(record, line::teaser_odds(type, 4), 100, 30);
+    set_odds(record, line::teaser_odds(type, 5), 100, 45);
+    set_odds(record, line::teaser_odds(type, 6), 100, 60);
+  }
+  record.set(line::straight_imbalance, 0);
+  record.set(line::total_imbalance, 0);
+  for (int k = 1; k <= int(line::kRunTotals); ++k) record.set(line::run_totals(k), 0);
+  record.set(line::collect_on_ties, collect_flags);
+  return record;
+}
+
+LineRecord team_line(char sport, std::string_view date, int team_no, int score, int pitcher_no) {
+  LineRecord record = new_team_record(sport, date, team_no, "TEAM" + digits_text(team_no, 3));
+  if (sport == '6') {
+    record.set(line::baseball_score, score);
+    record.set(line::pitcher_no, pitcher_no);
+  } else {
+    record.set(line::final_score, score);
+  }
+  return record;
+}
+
+ScoreRecord score_record(char sport, int odd_team, int first_score, int second_score) {
+  return ScoreRecord(std::string(1, sport) + digits_text(odd_team, 3) + digits_text(first_score, 3) +
+                     digits_text(second_score, 3));
+}
+
+CustRecord account(int acct_no, Amount balance, Amount ytd, std::string_view as_of) {
+  return new_master(acct_no, "ACCT" + digits_text(acct_no, 4), balance, ytd, as_of);
+}
+
+CustRecord straight_bet(WagerKey key, char sport, int team_no, Amount line_tenths, Amount stake, Amount lay10,
+                        Amount take) {
+  CustRecord wager = new_wager(key, sport, team_no, "STR", stake);
+  wager.set(cust::wager_line, line_tenths);
+  set_wager_odds(wager, lay10, take);
+  return wager;
+}
+
+CustRecord total_bet(WagerKey key, char sport, int team_no, char choice, Amount total_tenths, Amount stake,
+                     Amount lay10, Amount take) {
+  CustRecord wager = new_wager(key, sport, team_no, "TOT", stake);
+  wager.put_raw(cust::side_choice, std::string(1, choice));
+  wager.set(cust::wager_total, total_tenths);
+  set_wager_odds(wager, lay10, take);
+  return wager;
+}
+
+CustRecord parlay(WagerKey key, Leg first, const std::vector<Leg>& others, Amount stake, Amount lay10,
+                  Amount take) {
+  return multi_team(key, "PAR", first, others, stake, lay10, take);
+}
+
+CustRecord teaser(WagerKey key, Leg first, const std::vector<Leg>& others, char option, Amount stake,
+                  Amount lay10, Amount take) {
+  std::vector<Leg> legs = others;
+  for (Leg& leg : legs) leg.choice = option;  // a teaser's legs carry the points option
+  first.choice = '0';
+  return multi_team(key, "TEA", first, legs, stake, lay10, take);
+}
+
+CustRecord baseball_side(WagerKey key, int team_no, std::string_view type, Amount ml_price, Amount run_line_tenths,
+                         Amount stake, Pitchers pitchers) {
+  CustRecord wager = new_wager(key, '6', team_no, type, stake);
+  wager.set(cust::even_pitcher, pitchers.even);
+  wager.set(cust::odd_pitcher, pitchers.odd);
+  wager.set(cust::ml_price, ml_price);
+  wager.set(cust::bb_line, run_line_tenths);
+  wager.set(cust::bb_total_price, 0);
+  return wager;
+}
+
+CustRecord baseball_total(WagerKey key, int team_no, std::string_view type, char choice, Amount total_tenths,
+                          Amount price, Amount stake, Pitchers pitchers) {
+  CustRecord wager = baseball_side(key, team_no, type, 0, total_tenths, stake, pitchers);
+  wager.put_raw(cust::side_choice, std::string(1, choice));
+  wager.set(cust::bb_total_price, price);
+  return wager;
+}
+
+CustRecord baseball_parlay(WagerKey key, const std::vector<BaseballLeg>& legs, Amount stake) {
+  CustRecord wager = new_wager(key, '6', legs.front().team_no, "PAR", stake);
+  wager.set(cust::team_count, Amount(legs.size()));
+  for (int j = 1; j <= int(legs.size()); ++j) {
+    const BaseballLeg& leg = legs[j - 1];
+    wager.put_raw(cust::bb_leg_sport(j), "6");
+    wager.set(cust::bb_leg_team_no(j), leg.team_no);
+    wager.set(cust::bb_leg_team_name(j), "T" + digits_text(leg.team_no, 3));
+    wager.put_raw(cust::bb_leg_side_choice(j), std::string(1, leg.choice));
+    wager.set(cust::bb_leg_price(j), leg.price);
+    wager.set(cust::bb_leg_even_pitcher(j), leg.pitchers.even);
+    wager.set(cust::bb_leg_odd_pitcher(j), leg.pitchers.odd);
+    wager.set(cust::bb_leg_total_price(j), leg.total_price);
+  }
+  wager.put_raw(cust::bb_parlay_tail, "+000000");
+  return wager;
+}
+
+void open_office(TestOffice& office, std::string_view collect_flags) {
+  for (char sport = '1'; sport <= '7'; ++sport) office.put(control_record(sport, collect_flags));
+  office.put(anchor_record());
+}
+
+void add_game(TestOffice& office, char sport, int odd_team, int odd_score, int even_score, Pitchers started,
+              std::string_view date) {
+  office.put(team_line(sport, date, odd_team, odd_score, started.odd));
+  office.put(team_line(sport, date, odd_team + 1, even_score, started.even));
+}
+
+std::vector<std::string> full_run_script(char debit_credit) {
+  return {std::string(1, debit_credit), "", "", "", "Y", "Y", "P", ""};
+}
+
+}  // namespace tb::testing

@@ -1,0 +1,84 @@
+// Records of a small office in the office's own terms: sport control records, games with
+// their scores and pitchers, accounts, and wagers of every kind as the entry program
+// writes them (status "0", result "+000000").
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/cust_record.h"
+#include "common/line_record.h"
+#include "common/small_records.h"
+#include "support/test_office.h"
+
+namespace tb::testing {
+
+inline constexpr std::string_view kRunDate = "261221";
+
+// The odds every control record of these tests carries (LAY in tenths, TK):
+//   straight 11.0/10, total 11.0/10, parlays 2: 10.0/26, 3: 10.0/60, 4: 1.0/10, 5: 1.0/20,
+//   teaser table A 2..6: 11.0/10, 10.0/18, 10.0/30, 10.0/45, 10.0/60; table B and C the
+//   same with LAY 12.0 and 13.0 for two teams.
+// `collect_flags`: straight, total, parlay, teaser ("Y" a tie loses).
+LineRecord control_record(char sport, std::string_view collect_flags = "NNNN");
+
+// A team line record of `date` with its final score (baseball: `baseball_score`) and pitcher.
+LineRecord team_line(char sport, std::string_view date, int team_no, int score, int pitcher_no = 0);
+ScoreRecord score_record(char sport, int odd_team, int first_score, int second_score);
+
+CustRecord account(int acct_no, Amount balance, Amount ytd = 0, std::string_view as_of = "261201");
+
+struct WagerKey {
+  int acct_no = 1;
+  std::string_view date = kRunDate;
+  int seq = 1;
+};
+
+CustRecord straight_bet(WagerKey key, char sport, int team_no, Amount line_tenths, Amount stake,
+                        Amount lay10 = 110, Amount take = 10);
+// `choice` "1" over, "2" under.
+CustRecord total_bet(WagerKey key, char sport, int team_no, char choice, Amount total_tenths, Amount stake,
+                     Amount lay10 = 110, Amount take = 10);
+
+struct Leg {
+  char sport;
+  int team_no;
+  char choice;  // parlays: "0" side, "1" over, "2" under
+  Amount line;  // spread or total in tenths
+};
+// The first team is `first`; the others go into the leg entries.
+CustRecord parlay(WagerKey key, Leg first, const std::vector<Leg>& others, Amount stake, Amount lay10,
+                  Amount take);
+CustRecord teaser(WagerKey key, Leg first, const std::vector<Leg>& others, char option, Amount stake, Amount lay10,
+                  Amount take);
+
+struct Pitchers {
+  int odd = 0, even = 0;
+};
+// `type` "SAC", "SLP", "SLV", "SLH"; `ml_price` 0 for a run-line bet on `run_line_tenths`.
+CustRecord baseball_side(WagerKey key, int team_no, std::string_view type, Amount ml_price, Amount run_line_tenths,
+                         Amount stake, Pitchers pitchers = {});
+// `type` "TAC" or "TLP".
+CustRecord baseball_total(WagerKey key, int team_no, std::string_view type, char choice, Amount total_tenths,
+                          Amount price, Amount stake, Pitchers pitchers = {});
+
+struct BaseballLeg {
+  int team_no;
+  char choice;               // "0" side, "1" over, "2" under
+  Amount price;              // side: money line x 10 or run line in tenths; total: the total in tenths
+  Amount total_price = 0;    // a total's price
+  Pitchers pitchers = {};
+};
+CustRecord baseball_parlay(WagerKey key, const std::vector<BaseballLeg>& legs, Amount stake);
+
+// An office for the run: the seven control records, the anchor and the accounts given.
+void open_office(TestOffice& office, std::string_view collect_flags = "NNNN");
+// Both team line records of a game of the run date.
+void add_game(TestOffice& office, char sport, int odd_team, int odd_score, int even_score,
+              Pitchers started = {}, std::string_view date = kRunDate);
+
+// The answers of a whole run: "D" or "C", the run date kept, "Y", "Y", "P", Enter at the end.
+std::vector<std::string> full_run_script(char debit_credit = 'D');
+
+}  // namespace tb::testing
