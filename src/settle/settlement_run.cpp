@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/field_entry.h"
+#include "common/screen_conventions.h"
 #include "common/unit_of_work.h"
 #include "settle/balance_posting.h"
 #include "settle/game_book.h"
@@ -116,7 +117,7 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
 
 void settle(Platform& platform, const std::string&, const std::string& sched_date, const std::string&,
             const std::string&) {
-  show_start_marker(platform.terminal);
+  start_marker(platform.terminal, "PROCESS/");
   LineFile lines(platform.office);
   CustFile accounts(platform.office);
   lines.open_input_output();

@@ -19,11 +19,6 @@ void row_22(Terminal& terminal, std::string_view left, std::string_view right) {
 
 }  // namespace
 
-void show_start_marker(Terminal& terminal) {
-  terminal.clear();
-  terminal.teletype("\xFF\xFFPROCESS/");
-}
-
 void show_dialog(Terminal& terminal, std::string_view run_date) {
   terminal.put(8, 54, "Debit", kNormal);
   terminal.put(8, 61, "Credit", kNormal);

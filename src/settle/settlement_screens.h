@@ -9,9 +9,6 @@
 
 namespace tb::settlement {
 
-// The start marker: 0xFF 0xFF "PROCESS/" at the cursor of a cleared screen.
-void show_start_marker(Terminal& terminal);
-
 // "Debit", "Credit", the score count blanked, "Have You Saved Your Files ?", the run date.
 void show_dialog(Terminal& terminal, std::string_view run_date);
 // The run date as YY MM DD on row 3, in its three fields and edited YY/MM/DD.
