@@ -4,6 +4,7 @@
 #include "common/field_entry.h"
 #include "common/list_rows.h"
 #include "common/screen_conventions.h"
+#include "ledger/ledger_messages.h"
 
 namespace tb {
 
@@ -46,6 +47,29 @@ void accept_account_values(LedgerCall& call, int row, CustRecord& master) {
   t.put(row, kBalanceCol, balance_text(master.get(cust::balance)));
   master.set(cust::ytd_amount, accept_signed(t, row, kYtdCol, 6, master.get(cust::ytd_amount)));
   t.put(row, kYtdCol, ytd_text(master.get(cust::ytd_amount)));
+}
+
+std::optional<AccountRange> ask_account_range(LedgerCall& call, const std::function<void()>& draw_screen) {
+  Terminal& t = call.terminal();
+  for (;;) {
+    draw_screen();
+    prompt(t, ledger_message::kFirstAccount);
+    const int first = int(accept_number(t, kMessageRow, ledger_message::kFirstNumberCol, 4, 0, false));
+    if (first == 0) {
+      show_and_wait(t, ledger_message::kInvalidAccount);
+      continue;
+    }
+    if (first == kEndAccount) return std::nullopt;
+    prompt(t, ledger_message::kLastAccount);
+    const int last = int(accept_number(t, kMessageRow, ledger_message::kLastNumberCol, 4, 0, false));
+    if (last <= first) {
+      show_and_wait(t, ledger_message::kMustExceedFirst);
+      continue;
+    }
+    AccountRange range{first, last, {}};
+    if (read_master(call, first, range.first_master)) return range;
+    show_and_wait(t, ledger_message::kInvalidAccount);
+  }
 }
 
 bool read_master(LedgerCall& call, int acct_no, CustRecord& master) {

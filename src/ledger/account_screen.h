@@ -3,6 +3,8 @@
 // forms are those the summary printout uses too.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,14 @@ void show_account(LedgerCall& call, int row, const CustRecord& master, bool with
 void advance_row(LedgerCall& call, int& row);
 // Takes the name, the balance and the year-to-date amount typed over those shown.
 void accept_account_values(LedgerCall& call, int row, CustRecord& master);
+// A range of accounts to list or print: its first account exists.
+struct AccountRange {
+  int first, last;
+  CustRecord first_master;
+};
+// Draws the screen, then asks "1st Acct # ?" and the last account until the range is valid;
+// nothing when the operator ends the function with 9999.
+std::optional<AccountRange> ask_account_range(LedgerCall& call, const std::function<void()>& draw_screen);
 // Reads an account master; false when the account does not exist.
 bool read_master(LedgerCall& call, int acct_no, CustRecord& master);
 

@@ -35,29 +35,8 @@ void list_range(LedgerCall& call, int acct_no, int last, CustRecord master) {
 }  // namespace
 
 void account_verify(LedgerCall& call) {
-  Terminal& t = call.terminal();
-  for (;;) {
-    account_screen(call, "ACCOUNT FILE VERIFY");
-    prompt(t, ledger_message::kFirstAccount);
-    const int first = int(accept_number(t, kMessageRow, ledger_message::kFirstNumberCol, 4, 0, false));
-    if (first == 0) {
-      show_and_wait(t, ledger_message::kInvalidAccount);
-      continue;
-    }
-    if (first == kEndAccount) return;
-    prompt(t, ledger_message::kLastAccount);
-    const int last = int(accept_number(t, kMessageRow, ledger_message::kLastNumberCol, 4, 0, false));
-    if (last <= first) {
-      show_and_wait(t, ledger_message::kMustExceedFirst);
-      continue;
-    }
-    CustRecord master;
-    if (!read_master(call, first, master)) {
-      show_and_wait(t, ledger_message::kInvalidAccount);
-      continue;
-    }
-    return list_range(call, first, last, master);
-  }
+  auto range = ask_account_range(call, [&] { account_screen(call, "ACCOUNT FILE VERIFY"); });
+  if (range) list_range(call, range->first, range->last, range->first_master);
 }
 
 }  // namespace tb

@@ -66,30 +66,11 @@ void print_range(LedgerCall& call, int acct_no, int last, CustRecord master) {
 }  // namespace
 
 void balance_summary_printout(LedgerCall& call) {
-  Terminal& t = call.terminal();
-  for (;;) {
-    // The heading date is the schedule date the caller passed; no dialog, no clock.
-    title_line(t, "ACCOUNT FILE PRINT", "TODAYS DATE", edited_date(call.sched_date), 65);
-    prompt(t, ledger_message::kFirstAccount);
-    const int first = int(accept_number(t, kMessageRow, ledger_message::kFirstNumberCol, 4, 0, false));
-    if (first == 0) {
-      show_and_wait(t, ledger_message::kInvalidAccount);
-      continue;
-    }
-    if (first == kEndAccount) return;
-    prompt(t, ledger_message::kLastAccount);
-    const int last = int(accept_number(t, kMessageRow, ledger_message::kLastNumberCol, 4, 0, false));
-    if (last <= first) {
-      show_and_wait(t, ledger_message::kMustExceedFirst);
-      continue;
-    }
-    CustRecord master;
-    if (!read_master(call, first, master)) {
-      show_and_wait(t, ledger_message::kInvalidAccount);
-      continue;
-    }
-    return print_range(call, first, last, master);
-  }
+  // The heading date is the schedule date the caller passed; no dialog, no clock.
+  auto range = ask_account_range(call, [&] {
+    title_line(call.terminal(), "ACCOUNT FILE PRINT", "TODAYS DATE", edited_date(call.sched_date), 65);
+  });
+  if (range) print_range(call, range->first, range->last, range->first_master);
 }
 
 }  // namespace tb
