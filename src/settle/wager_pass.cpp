@@ -1,5 +1,6 @@
 #include "settle/wager_pass.h"
 
+#include "settle/run_date_walk.h"
 #include "settle/wager_grading.h"
 
 namespace tb::settlement {
@@ -10,7 +11,8 @@ WagerPassResult run_wager_pass(CustFile& accounts, const GameBook& games, const 
   CustRecord record;
   if (!accounts.read(cust::kAnchorKey, record).is_ok()) return pass;
   pass.anchor_found = true;
-  while (accounts.read_next(record).is_ok()) {
+  RunDateWalk walk(accounts, run_date);
+  while (walk.next(record).is_ok()) {
     std::string_view date = record.get(cust::wager_date);
     if (date == "000000") pass.opening = add_to_run_figure(pass.opening, record.get(cust::balance));
     if (date != run_date || record.get(cust::wager_status)[0] != cust::kOpen) continue;
