@@ -97,6 +97,27 @@ TEST(OfficeMenu, AsksTheScheduleDateWhereTheFunctionNeedsIt) {
   EXPECT_EQ(accepts_of(run.transcript)[1], kDate);
 }
 
+struct SettleDateCase {
+  std::vector<std::string> typed;
+  std::string shown;  // the run date as the settlement's dialog shows it, YY MM DD
+  const char* comment;
+};
+
+TEST(OfficeMenu, SettleIsCalledWithTheMenusScheduleDate) {
+  const SettleDateCase cases[] = {
+      {{"S"}, "26 12 22", "today's date when none was typed"},
+      {{"10", "261130", "9999", "s"}, "26 11 30", "the date typed for another function stays the menu's"},
+  };
+  for (const auto& c : cases) {
+    TestOffice office("2612221030");
+    auto run = run_menu(office, c.typed);
+    EXPECT_TRUE(run.script_ended) << c.comment << ": the run waits in its own dialog";
+    EXPECT_EQ(accepts_of(run.transcript).back(), "at 8,41 width 1") << c.comment << ": the Debit/Credit answer";
+    EXPECT_EQ(run.screen.text_at(3, 63, 8), c.shown) << c.comment;
+    EXPECT_EQ(run.screen.text_at(10, 41, 8), c.shown) << c.comment << ": the date fields offer it";
+  }
+}
+
 // A program that hands back another sport, as `wagers` hands back the last one typed.
 std::vector<ProgramEntry> registry_with_sport_changer(std::vector<std::string>& seen) {
   std::vector<ProgramEntry> registry = programs();
