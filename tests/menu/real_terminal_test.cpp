@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "ledger/ledger_records.h"
@@ -59,19 +61,23 @@ class TmuxPane {
 
 std::vector<std::string> pane_rows(const std::string& pane) { return printed_lines(pane); }
 
-TEST(RealTerminal, MenuIntoFinalScoreEntryStoresTheScore) {
-  TestOffice office;
-  put_games(office, '1', 101, 2);
-  TmuxPane tmux(office.folder());
-  const std::string command = "TALLYBOOK_NOW=2612211030 " + std::string(TALLYBOOK_BINARY) + " --db '" +
-                              office.db_path().string() + "'; echo tallybook-ended $?; sleep 60";
+// The demo office that `make run` opens: its NFL game 101 (JETS) against 102 (PATRIOTS)
+// stands on the clock's date.
+TEST(RealTerminal, DemoOfficeMenuIntoFinalScoreEntryStoresTheScore) {
+  TestOffice scratch;
+  const std::string db = (scratch.folder() / "demo" / "tallybook.db").string();
+  const std::string tallybook = "TALLYBOOK_NOW=2612211030 " + std::string(TALLYBOOK_BINARY) + " --db '" + db + "'";
+  std::filesystem::create_directories(scratch.folder() / "demo");
+  ASSERT_EQ(std::system((tallybook + " init --demo >/dev/null").c_str()), 0);
+  TmuxPane tmux(scratch.folder());
   std::string why;
-  if (!tmux.start(command, why)) GTEST_SKIP() << "tmux cannot start a session here: " << why;
+  if (!tmux.start(tallybook + "; echo tallybook-ended $?; sleep 60", why))
+    GTEST_SKIP() << "tmux cannot start a session here: " << why;
 
   tmux.wait_for("Function ?");
   tmux.keys("06");
   tmux.wait_for("Sport ?");
-  tmux.keys("1");
+  tmux.keys("3");
   tmux.wait_for("Same Date ?");
   tmux.keys("Y");
   tmux.wait_for("GAME #");
@@ -81,31 +87,27 @@ TEST(RealTerminal, MenuIntoFinalScoreEntryStoresTheScore) {
   auto rows = pane_rows(tmux.wait_for("103"));
   ASSERT_GE(rows.size(), 12u);
   EXPECT_EQ(rows[1].substr(23, 18), "ENTER FINAL SCORES");
-  EXPECT_EQ(rows[8], row_of({{10, "101"}, {17, "TEAM101"}, {36, "98"}}));
-  EXPECT_EQ(rows[9], row_of({{10, "102"}, {17, "TEAM102"}, {35, "105"}}));
+  EXPECT_EQ(rows[8], row_of({{10, "101"}, {17, "JETS"}, {36, "98"}}));
+  EXPECT_EQ(rows[9], row_of({{10, "102"}, {17, "PATRIOTS"}, {35, "105"}}));
   EXPECT_EQ(rows[11], row_of({{10, "103"}})) << "the next odd team offered";
   tmux.keys("999");
   tmux.wait_for("OFFICE MENU");
   tmux.keys("99");
   tmux.wait_for("tallybook-ended 0");
 
-  EXPECT_EQ(office.line(line_key('1', kDate, 101)).get(line::final_score), 98);
-  EXPECT_EQ(office.line(line_key('1', kDate, 102)).get(line::final_score), 105);
   int status = 0;
-  const std::string exported = output_of(std::string(TALLYBOOK_BINARY) + " --db '" + office.db_path().string() +
-                                         "' export LINEFILE 2>&1", &status);
-  if (exported.find("not built yet") != std::string::npos) {
-    std::cout << "note: tallybook export is not built on this branch; the score was read from the file instead\n";
-    return;
-  }
+  const std::string exported = output_of(tallybook + " export LINEFILE 2>&1", &status);
   ASSERT_EQ(status, 0) << exported;
-  bool found = false;
-  for (const auto& line : printed_lines(exported))
-    if (line.starts_with(line_key('1', kDate, 101))) {
-      found = true;
-      EXPECT_EQ(line.substr(184, 3), "098") << "final_score as exported";
-    }
-  EXPECT_TRUE(found) << exported;
+  const std::pair<int, const char*> stored[] = {{101, "098"}, {102, "105"}};
+  for (const auto& [team_no, score] : stored) {
+    bool found = false;
+    for (const auto& line : printed_lines(exported))
+      if (line.starts_with(line_key('3', kDate, team_no))) {
+        found = true;
+        EXPECT_EQ(line.substr(184, 3), score) << "final_score of " << team_no << " as exported";
+      }
+    EXPECT_TRUE(found) << team_no << " in\n" << exported;
+  }
 }
 
 }  // namespace
