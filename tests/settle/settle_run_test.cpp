@@ -240,6 +240,46 @@ TEST_F(SettleRun, TheSameDateSettledTwice) {
       << "each run adds its own totals";
 }
 
+// Each kind into its own run totals; sports 6 and 7 keep no teaser totals, so the bytes
+// where the others keep them are never touched in their control records.
+TEST_F(SettleRun, PostsEveryKindIntoItsRunTotals) {
+  TestOffice fresh;
+  for (char sport = '1'; sport <= '7'; ++sport) {
+    LineRecord control = control_record(sport);
+    if (sport == '6' || sport == '7') control.put_raw(TextField{181, 18}, "");  // unused there: spaces
+    fresh.put(control);
+  }
+  fresh.put(anchor_record());
+  fresh.put(account(1, 0));
+  add_game(fresh, '3', 1, 24, 20);
+  add_game(fresh, '3', 3, 27, 20);
+  add_game(fresh, '6', 1, 5, 3);
+  add_game(fresh, '7', 1, 3, 2);
+  fresh.put(total_bet({.seq = 1}, '3', 1, '1', 405, 100));  // 44 over 40.5: +100, laid 110
+  // 6 points: -7.0 to -1.0 wins by 4, -10.0 to -4.0 wins by 7: +90 at 11.0/10, 50 a team.
+  fresh.put(teaser({.seq = 2}, {'3', 1, '0', -70}, {{'3', 3, '0', -100}}, '0', 100, 110, 10));
+  fresh.put(baseball_total({}, 1, "TAC", '2', 85, -110, 100));  // 8 under 8.5: +90
+  fresh.put(parlay({.seq = 3}, {'3', 1, '0', -30}, {{'7', 1, '0', -5}}, 100, 100, 26));  // +260
+  fresh.run(settle_on(), full_run_script('D'));
+
+  using enum line::RunTotal;
+  struct Posted {
+    char sport;
+    line::RunTotal total;
+    Amount amount;
+  };
+  const Posted posted[] = {
+      {'3', kTotalWagered, 110}, {'3', kTotalResult, 100},   {'3', kTeaserWagered, 100}, {'3', kTeaserResult, 90},
+      {'3', kParlayWagered, 50}, {'3', kParlayResult, 130},  {'3', kStraightWagered, 0}, {'6', kTotalWagered, 100},
+      {'6', kTotalResult, 90},   {'7', kParlayWagered, 50},  {'7', kParlayResult, 130},
+  };
+  for (const auto& p : posted)
+    EXPECT_EQ(fresh.line(control_key(p.sport)).get(line::run_totals(p.total)), p.amount)
+        << "sport " << p.sport << " total " << int(p.total);
+  for (char sport : {'6', '7'})
+    EXPECT_EQ(fresh.line(control_key(sport)).raw(TextField{181, 18}), std::string(18, ' ')) << "sport " << sport;
+}
+
 TEST_F(SettleRun, AMissingControlRecordStopsThePostingThere) {
   TestOffice fresh;
   for (char sport : {'1', '2', '3', '5', '6', '7'}) fresh.put(control_record(sport));
