@@ -3,6 +3,7 @@
 #include <curses.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
 
 namespace tb {
@@ -27,13 +28,25 @@ constexpr int kEnter = '\n';
 
 bool is_erase(int key) { return key == KEY_BACKSPACE || key == 127 || key == 8; }
 
+// The terminal named by TERM, or an error the command reports (initscr would end the
+// process itself, with a status of its own, when the type is unknown).
+::screen* open_terminal() {
+  ::screen* terminal = newterm(nullptr, stdout, stdin);
+  if (terminal) return terminal;
+  const char* type = std::getenv("TERM");
+  if (!type || !*type) throw TerminalTooSmall("TERM is not set: set it to the type of the operator's terminal");
+  throw TerminalTooSmall("cannot use the terminal type " + std::string(type) +
+                         ": set TERM to the type of the operator's terminal");
+}
+
 }  // namespace
 
-NcursesTerminal::NcursesTerminal() {
-  if (!initscr()) throw TerminalTooSmall("cannot open the terminal (is TERM set?)");
+NcursesTerminal::NcursesTerminal() : screen_of_terminal_(open_terminal()) {
+  set_term(screen_of_terminal_);
   if (LINES < kRows || COLS < kColumns) {
     int lines = LINES, cols = COLS;
     endwin();
+    delscreen(screen_of_terminal_);
     throw TerminalTooSmall("the terminal is " + std::to_string(cols) + "x" + std::to_string(lines) +
                            "; TALLYBOOK needs at least 80 columns and 24 rows");
   }
@@ -51,6 +64,7 @@ NcursesTerminal::~NcursesTerminal() {
   std::signal(SIGTERM, SIG_DFL);
   std::signal(SIGHUP, SIG_DFL);
   endwin();
+  delscreen(screen_of_terminal_);
 }
 
 void NcursesTerminal::draw() {
