@@ -1,6 +1,7 @@
 #include "common/ncurses_terminal.h"
 
 #include <curses.h>
+#include <term.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -28,11 +29,20 @@ constexpr int kEnter = '\n';
 
 bool is_erase(int key) { return key == KEY_BACKSPACE || key == 127 || key == 8; }
 
+// Whether the terminal library knows the type TERM names. Asked apart from newterm, which
+// leaves memory behind when it refuses a type.
+bool terminal_type_known() {
+  int error = 0;
+  if (setupterm(nullptr, fileno(stdout), &error) != OK) return false;
+  del_curterm(cur_term);
+  return true;
+}
+
 // The terminal named by TERM, or an error the command reports (initscr would end the
 // process itself, with a status of its own, when the type is unknown).
 ::screen* open_terminal() {
-  ::screen* terminal = newterm(nullptr, stdout, stdin);
-  if (terminal) return terminal;
+  if (terminal_type_known())
+    if (::screen* terminal = newterm(nullptr, stdout, stdin)) return terminal;
   const char* type = std::getenv("TERM");
   if (!type || !*type) throw TerminalTooSmall("TERM is not set: set it to the type of the operator's terminal");
   throw TerminalTooSmall("cannot use the terminal type " + std::string(type) +
@@ -44,10 +54,10 @@ bool is_erase(int key) { return key == KEY_BACKSPACE || key == 127 || key == 8; 
 NcursesTerminal::NcursesTerminal() : screen_of_terminal_(open_terminal()) {
   set_term(screen_of_terminal_);
   if (LINES < kRows || COLS < kColumns) {
-    int lines = LINES, cols = COLS;
+    int height = LINES, width = COLS;
     endwin();
     delscreen(screen_of_terminal_);
-    throw TerminalTooSmall("the terminal is " + std::to_string(cols) + "x" + std::to_string(lines) +
+    throw TerminalTooSmall("the terminal is " + std::to_string(width) + "x" + std::to_string(height) +
                            "; TALLYBOOK needs at least 80 columns and 24 rows");
   }
   cbreak();
