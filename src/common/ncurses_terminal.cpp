@@ -81,8 +81,7 @@ void NcursesTerminal::draw() {
   for (int row = 1; row <= kRows; ++row)
     for (int col = 1; col <= kColumns; ++col) {
       const Cell& cell = screen_.cell(row, col);
-      chtype ch = cell.ch == 0xFF || cell.ch < ' ' || cell.ch > '~' ? ' ' : cell.ch;
-      mvaddch(row - 1, col - 1, ch | attribute_of(cell.emphasis));
+      mvaddch(row - 1, col - 1, chtype(shown_char(cell.ch)) | attribute_of(cell.emphasis));
     }
 }
 
@@ -99,6 +98,7 @@ std::string NcursesTerminal::read_field(const Field& field) {
     // What stands in the field: the value shown until the first key, then the keys typed.
     std::string visible = typed.empty() ? shown : typed;
     visible.resize(field.width, ' ');
+    for (char& c : visible) c = shown_char(static_cast<unsigned char>(c));
     mvaddnstr(field.row - 1, field.col - 1, visible.c_str(), field.width);
     move(field.row - 1, field.col - 1 + std::min<int>(typed.size(), field.width - 1));
     refresh();
