@@ -44,8 +44,8 @@ bool terminal_type_known() {
   if (terminal_type_known())
     if (::screen* terminal = newterm(nullptr, stdout, stdin)) return terminal;
   const char* type = std::getenv("TERM");
-  if (!type || !*type) throw TerminalTooSmall("TERM is not set: set it to the type of the operator's terminal");
-  throw TerminalTooSmall("cannot use the terminal type " + std::string(type) +
+  if (!type || !*type) throw TerminalUnusable("TERM is not set: set it to the type of the operator's terminal");
+  throw TerminalUnusable("cannot use the terminal type " + std::string(type) +
                          ": set TERM to the type of the operator's terminal");
 }
 
@@ -57,7 +57,7 @@ NcursesTerminal::NcursesTerminal() : screen_of_terminal_(open_terminal()) {
     int height = LINES, width = COLS;
     endwin();
     delscreen(screen_of_terminal_);
-    throw TerminalTooSmall("the terminal is " + std::to_string(width) + "x" + std::to_string(height) +
+    throw TerminalUnusable("the terminal is " + std::to_string(width) + "x" + std::to_string(height) +
                            "; TALLYBOOK needs at least 80 columns and 24 rows");
   }
   cbreak();

@@ -12,7 +12,7 @@ struct screen;  // the terminal library's own screen
 namespace tb {
 
 // The terminal cannot show the office's 24x80 screen: its type is unknown, or it is too small.
-class TerminalTooSmall : public std::runtime_error {
+class TerminalUnusable : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
