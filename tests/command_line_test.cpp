@@ -129,5 +129,23 @@ TEST(CommandLine, TheBinaryExitsWithTheStatus) {
   EXPECT_EQ(run("export CUSTFILE"), 0);
 }
 
+// Without a terminal the operator's screen can be drawn on, the program is not called and
+// the command says why in the form of every other error.
+TEST(CommandLine, AnUnknownTerminalIsAnErrorOfTheCommand) {
+  testing::TestOffice test;
+  std::string line = "TERM=no-such-terminal " TALLYBOOK_BINARY " --db " + test.db_path().string() +
+                     " ledger 99 </dev/null 2>&1";
+  FILE* pipe = popen(line.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string said;
+  for (char buffer[256]; std::fgets(buffer, sizeof buffer, pipe);) said += buffer;
+  int status = pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_TRUE(said.starts_with("tallybook: ")) << said;
+  EXPECT_NE(said.find("no-such-terminal"), std::string::npos) << "the message names the terminal: " << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one line: " << said;
+}
+
 }  // namespace
 }  // namespace tb

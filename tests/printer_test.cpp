@@ -37,6 +37,8 @@ TEST(Printer, JobIsRenderedByteForByteInTheOrderWritten) {
        "HEAD\n\n\n  101 HAWKS     98\f\nHEAD", "a new page: a blank line, then a form feed"},
       {[&](PrintJob& job) { job.write_then_advance(too_long); }, nullptr, "a print line is 80 characters"},
       {[](PrintJob& job) { job.write_then_advance("    "); }, "\n", "a blank line is an empty line"},
+      {[](PrintJob& job) { job.write_then_advance("CUBS\nSOX\fX\rY\x7F"); }, "CUBS SOX X Y\n",
+       "a control byte in a name is a blank: only the advances move the paper"},
   };
   for (const auto& c : cases) {
     testing::TestOffice office;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/field_entry.h"
 #include "support/scripted_keys.h"
 
 namespace tb {
@@ -174,6 +175,32 @@ TEST(ScreenConventions, StartMarkerIsTwoFFBytesAndTheTagAtTheTopLeft) {
   for (int row = 2; row <= kRows; ++row) EXPECT_EQ(screen.row_text(row), "") << "the screen was cleared";
   EXPECT_EQ(screen.cursor_row(), 1);
   EXPECT_EQ(screen.cursor_col(), 12) << "the teletype leaves the cursor after the tag";
+}
+
+// A byte the terminal cannot show (a team name brought in with a control byte, say) stands
+// as a blank in the transcript as on the operator's screen, so every row stays one line.
+TEST(ScreenConventions, BytesOutsidePrintableAsciiShowAsBlanksInTheTranscript) {
+  struct Case {
+    std::string text;
+    const char* row;
+    const char* comment;
+  } const cases[] = {
+      {"CUBS\nSOX", "CUBS SOX", "a newline would split the row in two"},
+      {std::string("A\0B", 3), "A B", "a zero byte"},
+      {"A\rB\x7F", "A B", "a carriage return, and DEL at the end trimmed with the blanks"},
+      {"\xE9T\xC3\xA9", " T", "high bytes"},
+      {"\xFF\xFFWAGERS/", "  WAGERS/", "the start marker"},
+  };
+  for (const auto& c : cases) {
+    ScriptedKeys keys({""});
+    keys.terminal.put(5, 1, c.text);
+    accept_answer(keys.terminal, 24, 1);
+    EXPECT_EQ(keys.terminal.screen().row_text(5), c.row) << c.comment;
+    std::vector<std::string> rows = keys.rows_at_accept(1);
+    ASSERT_EQ(rows.size(), std::size_t(kRows)) << c.comment;
+    EXPECT_EQ(rows[4], c.row) << c.comment;
+    EXPECT_EQ(rows[5], "") << c.comment << ": the next row is the next line";
+  }
 }
 
 }  // namespace

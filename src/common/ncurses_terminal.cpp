@@ -1,8 +1,10 @@
 #include "common/ncurses_terminal.h"
 
 #include <curses.h>
+#include <term.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
 
 namespace tb {
@@ -27,14 +29,35 @@ constexpr int kEnter = '\n';
 
 bool is_erase(int key) { return key == KEY_BACKSPACE || key == 127 || key == 8; }
 
+// Whether the terminal library knows the type TERM names. Asked apart from newterm, which
+// leaves memory behind when it refuses a type.
+bool terminal_type_known() {
+  int error = 0;
+  if (setupterm(nullptr, fileno(stdout), &error) != OK) return false;
+  del_curterm(cur_term);
+  return true;
+}
+
+// The terminal named by TERM, or an error the command reports (initscr would end the
+// process itself, with a status of its own, when the type is unknown).
+::screen* open_terminal() {
+  if (terminal_type_known())
+    if (::screen* terminal = newterm(nullptr, stdout, stdin)) return terminal;
+  const char* type = std::getenv("TERM");
+  if (!type || !*type) throw TerminalUnusable("TERM is not set: set it to the type of the operator's terminal");
+  throw TerminalUnusable("cannot use the terminal type " + std::string(type) +
+                         ": set TERM to the type of the operator's terminal");
+}
+
 }  // namespace
 
-NcursesTerminal::NcursesTerminal() {
-  if (!initscr()) throw TerminalTooSmall("cannot open the terminal (is TERM set?)");
+NcursesTerminal::NcursesTerminal() : screen_of_terminal_(open_terminal()) {
+  set_term(screen_of_terminal_);
   if (LINES < kRows || COLS < kColumns) {
-    int lines = LINES, cols = COLS;
+    int height = LINES, width = COLS;
     endwin();
-    throw TerminalTooSmall("the terminal is " + std::to_string(cols) + "x" + std::to_string(lines) +
+    delscreen(screen_of_terminal_);
+    throw TerminalUnusable("the terminal is " + std::to_string(width) + "x" + std::to_string(height) +
                            "; TALLYBOOK needs at least 80 columns and 24 rows");
   }
   cbreak();
@@ -51,14 +74,14 @@ NcursesTerminal::~NcursesTerminal() {
   std::signal(SIGTERM, SIG_DFL);
   std::signal(SIGHUP, SIG_DFL);
   endwin();
+  delscreen(screen_of_terminal_);
 }
 
 void NcursesTerminal::draw() {
   for (int row = 1; row <= kRows; ++row)
     for (int col = 1; col <= kColumns; ++col) {
       const Cell& cell = screen_.cell(row, col);
-      chtype ch = cell.ch == 0xFF || cell.ch < ' ' || cell.ch > '~' ? ' ' : cell.ch;
-      mvaddch(row - 1, col - 1, ch | attribute_of(cell.emphasis));
+      mvaddch(row - 1, col - 1, chtype(shown_char(cell.ch)) | attribute_of(cell.emphasis));
     }
 }
 
@@ -75,6 +98,7 @@ std::string NcursesTerminal::read_field(const Field& field) {
     // What stands in the field: the value shown until the first key, then the keys typed.
     std::string visible = typed.empty() ? shown : typed;
     visible.resize(field.width, ' ');
+    for (char& c : visible) c = shown_char(static_cast<unsigned char>(c));
     mvaddnstr(field.row - 1, field.col - 1, visible.c_str(), field.width);
     move(field.row - 1, field.col - 1 + std::min<int>(typed.size(), field.width - 1));
     refresh();

@@ -7,10 +7,12 @@
 
 #include "common/terminal.h"
 
+struct screen;  // the terminal library's own screen
+
 namespace tb {
 
-// The terminal cannot show the office's 24x80 screen.
-class TerminalTooSmall : public std::runtime_error {
+// The terminal cannot show the office's 24x80 screen: its type is unknown, or it is too small.
+class TerminalUnusable : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -28,6 +30,7 @@ class NcursesTerminal : public Terminal {
 
  private:
   void draw();
+  ::screen* screen_of_terminal_;
 };
 
 }  // namespace tb

@@ -36,8 +36,12 @@ PrintJob::PrintJob(const std::filesystem::path& file) : file_(file), out_(file, 
 
 PrintJob::~PrintJob() { close(); }
 
+// Only the line and page advances move the paper: a control byte in the text (a name
+// brought in from outside) prints as a blank.
 void PrintJob::write_text(std::string_view line) {
   std::string text(line.substr(0, kPrintWidth));
+  for (char& c : text)
+    if (std::iscntrl(static_cast<unsigned char>(c))) c = ' ';
   text.erase(text.find_last_not_of(' ') + 1);
   out_ << text;
 }

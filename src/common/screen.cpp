@@ -38,7 +38,7 @@ void Screen::teletype(std::string_view bytes) {
 
 std::string Screen::row_text(int row) const {
   std::string text;
-  for (const Cell& cell : cells_[row - 1]) text += cell.ch == 0xFF ? ' ' : char(cell.ch);
+  for (const Cell& cell : cells_[row - 1]) text += shown_char(cell.ch);
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }

@@ -18,6 +18,10 @@ struct Cell {
   Emphasis emphasis = Emphasis::kNormal;
 };
 
+// What a cell shows on the terminal and in transcripts: its byte when it is printable ASCII,
+// otherwise a blank (the start marker's 0xFF, a control byte in a name brought in from outside).
+constexpr char shown_char(unsigned char ch) { return ch >= ' ' && ch <= '~' ? char(ch) : ' '; }
+
 class Screen {
  public:
   void clear();
@@ -29,7 +33,7 @@ class Screen {
   void move_cursor(int row, int col);
 
   const Cell& cell(int row, int col) const { return cells_[row - 1][col - 1]; }
-  // The row as text, a 0xFF cell shown as a blank and trailing spaces removed.
+  // The row as it shows (shown_char), trailing spaces removed.
   std::string row_text(int row) const;
   // The characters of a stretch of a row exactly as they stand.
   std::string text_at(int row, int col, int width) const;
