@@ -56,6 +56,13 @@ TEST(ScheduleCsv, TheExampleLoadsWithItsLinesInTheFirstSlot) {
   EXPECT_EQ(dodgers.raw(line::total_price_side(1)), "2");
 }
 
+TEST(ScheduleCsv, AByteOrderMarkBeforeTheHeaderIsNoPartOfTheFirstColumn) {
+  testing::TestOffice test;
+  std::istringstream csv("\xEF\xBB\xBFsport,date,team,name\n1,261223,501,LAKERS\n1,261223,502,CELTICS\n");
+  load_schedule(test.office(), csv);
+  EXPECT_EQ(test.line("1261223501").get(line::team_name), "LAKERS    ");
+}
+
 TEST(ScheduleCsv, ABadFileIsRefusedWholeNamingTheLineAndTheField) {
   struct Case {
     const char* comment;

@@ -222,6 +222,9 @@ std::vector<ScheduledTeam> read_schedule_csv(std::istream& csv) {
   for (int line_no = 1; std::getline(csv, text); ++line_no) {
     if (trimmed(text).empty()) continue;
     if (header.empty()) {
+      // A spreadsheet saving as CSV may put a UTF-8 byte-order mark before the header.
+      constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+      if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
       header_line = text;
       header = read_header(line_no, header_line);
       continue;
