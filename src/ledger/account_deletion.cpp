@@ -39,17 +39,13 @@ void account_deletion(LedgerCall& call) {
   Terminal& t = call.terminal();
   for (;;) {
     account_screen(call, "ACCOUNT DELETION");
-    const int acct_no = accept_account(call, kFirstAccountRow);
-    clear_message(t);
-    if (acct_no == kEndAccount) return;
     CustRecord master;
-    if (acct_no == 0 || !read_master(call, acct_no, master)) {
-      show_and_wait(t, ledger_message::kInvalidAccount);
-      continue;
-    }
+    const AccountAnswer answer = ask_existing_account(call, kFirstAccountRow, master);
+    if (answer == AccountAnswer::kEnd) return;
+    if (answer == AccountAnswer::kInvalid) continue;
     show_account(call, kFirstAccountRow, master, true);
     if (master.get(cust::balance) != 0 && !confirmed(t)) continue;
-    delete_account(call, acct_no);
+    delete_account(call, int(master.get(cust::acct_no)));
     wait_for_answer(t, ledger_message::kAccountDeleted.answer_col);
   }
 }

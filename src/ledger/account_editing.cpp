@@ -8,18 +8,13 @@
 namespace tb {
 
 void account_editing(LedgerCall& call) {
-  Terminal& t = call.terminal();
   account_screen(call, "ACCOUNT EDITING");
   int row = kFirstAccountRow;
   for (;;) {
-    const int acct_no = accept_account(call, row);
-    clear_message(t);
-    if (acct_no == kEndAccount) return;
     CustRecord master;
-    if (acct_no == 0 || !read_master(call, acct_no, master)) {
-      show_and_wait(t, ledger_message::kInvalidAccount);
-      continue;
-    }
+    const AccountAnswer answer = ask_existing_account(call, row, master);
+    if (answer == AccountAnswer::kEnd) return;
+    if (answer == AccountAnswer::kInvalid) continue;
     show_account(call, row, master, false);
     accept_account_values(call, row, master);
     UnitOfWork unit(call.platform.office);

@@ -25,6 +25,15 @@ int accept_account(LedgerCall& call, int row) {
   return int(accept_number(call.terminal(), row, kAcctNoCol, 4, 0, false));
 }
 
+AccountAnswer ask_existing_account(LedgerCall& call, int row, CustRecord& master) {
+  const int acct_no = accept_account(call, row);
+  clear_message(call.terminal());
+  if (acct_no == kEndAccount) return AccountAnswer::kEnd;
+  if (acct_no != 0 && read_master(call, acct_no, master)) return AccountAnswer::kFound;
+  show_and_wait(call.terminal(), ledger_message::kInvalidAccount);
+  return AccountAnswer::kInvalid;
+}
+
 void show_account(LedgerCall& call, int row, const CustRecord& master, bool with_date) {
   Terminal& t = call.terminal();
   t.put(row, kAcctNoCol, blank_when_zero(master.get(cust::acct_no), 4));

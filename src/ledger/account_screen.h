@@ -33,6 +33,10 @@ std::string ytd_text(Amount ytd);
 void account_screen(LedgerCall& call, std::string_view title);
 // Takes an account number at (row, 14), shown with its leading zeros as spaces.
 int accept_account(LedgerCall& call, int row);
+// Takes an account number at (row, 14) and reads its master: kEnd for 9999; kInvalid,
+// after "Invalid Account Number" and its pause, when the account is not on file.
+enum class AccountAnswer { kFound, kInvalid, kEnd };
+AccountAnswer ask_existing_account(LedgerCall& call, int row, CustRecord& master);
 // The account's name, balance and year-to-date amount on the row (and the as-of date).
 void show_account(LedgerCall& call, int row, const CustRecord& master, bool with_date);
 // The next list row of add and edit: after row 21 the rows are cleared and the list
