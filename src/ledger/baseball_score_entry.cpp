@@ -21,7 +21,6 @@ constexpr int kListedNameCol = 24;
 constexpr int kScoreCol = 45;
 constexpr int kStartingCol = 50;
 constexpr int kStartingNameCol = 55;
-constexpr int kEndTeam = 999;
 
 // One team's row: name and listed pitcher shown, score and starting pitcher typed, stored.
 void enter_team(LedgerCall& call, int row, LineRecord& record) {

@@ -16,7 +16,6 @@ namespace {
 constexpr int kTeamCol = 10;
 constexpr int kNameCol = 17;
 constexpr int kScoreCol = 35;
-constexpr int kEndTeam = 999;
 
 // Shows the team's stored score and takes the one typed over it.
 void enter_score(LedgerCall& call, int row, LineRecord& record) {

@@ -15,7 +15,6 @@
 namespace tb {
 namespace {
 
-constexpr int kEndTeam = 999;
 constexpr int kGamesPerPage = 17;
 
 // The time of the heading is read once and repeated on every page.
@@ -98,13 +97,10 @@ void final_score_printout(LedgerCall& call) {
     score_title(call, "PRINT FINAL SCORES");
     call.sched_date = schedule_date_dialog(t, DateDialog::kLedger, call.sched_date);
     score_title(call, "PRINT FINAL SCORES");
-    prompt(t, ledger_message::kFirstGame);
-    const int team = int(accept_number(t, kMessageRow, ledger_message::kFirstNumberCol, 3, 0, false));
-    if (team == kEndTeam) return;
-    if (team % 2 == 0) {
-      show_and_wait(t, ledger_message::kOddTeam);
-      continue;
-    }
+    int team = 0;
+    const FirstGameAnswer answer = ask_first_game(call, team);
+    if (answer == FirstGameAnswer::kEnd) return;
+    if (answer == FirstGameAnswer::kAgain) continue;
     LineRecord record;
     if (!read_team(call, team, record)) {
       show_and_wait(t, ledger_message::kInvalidTeam);

@@ -3,7 +3,9 @@
 #include "common/date_dialog.h"
 #include "common/display_edit.h"
 #include "common/list_rows.h"
+#include "common/field_entry.h"
 #include "common/screen_conventions.h"
+#include "ledger/ledger_messages.h"
 
 namespace tb {
 
@@ -40,6 +42,16 @@ void score_screen(LedgerCall& call, std::string_view title) {
   call.terminal().put(kTitleRow, 67, edited_date(call.sched_date));
   score_headings(call);
   clear_rows(call.terminal(), kFirstScoreRow, kLastScoreRow);
+}
+
+FirstGameAnswer ask_first_game(LedgerCall& call, int& team) {
+  Terminal& t = call.terminal();
+  prompt(t, ledger_message::kFirstGame);
+  team = int(accept_number(t, kMessageRow, ledger_message::kFirstNumberCol, 3, 0, false));
+  if (team == kEndTeam) return FirstGameAnswer::kEnd;
+  if (team % 2 != 0) return FirstGameAnswer::kTeam;
+  show_and_wait(t, ledger_message::kOddTeam);
+  return FirstGameAnswer::kAgain;
 }
 
 }  // namespace tb

@@ -11,6 +11,7 @@ namespace tb {
 
 inline constexpr int kFirstScoreRow = 9;
 inline constexpr int kLastScoreRow = 22;
+inline constexpr int kEndTeam = 999;  // typed as a team number, ends the function
 
 // A game takes two rows of the list: after rows 21 and 22 the entry starts again at row 9,
 // and so it does when a missing opponent has shifted the games by one row.
@@ -20,6 +21,10 @@ inline bool game_fits(int row) { return row < kLastScoreRow; }
 void score_title(LedgerCall& call, std::string_view title);
 // Title, dialog (the working date may change), headings, list rows cleared.
 void score_screen(LedgerCall& call, std::string_view title);
+// "1st Game # ?" on row 24 and the odd team number typed: kEnd for 999; kAgain, after
+// "Team # MUST be Odd ... Re-Enter" and its acknowledgement, for an even number.
+enum class FirstGameAnswer { kTeam, kAgain, kEnd };
+FirstGameAnswer ask_first_game(LedgerCall& call, int& team);
 // The column headings of the call's form on rows 6 and 7 (row 7 cleared first).
 void score_headings(LedgerCall& call);
 

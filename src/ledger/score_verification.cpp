@@ -12,7 +12,6 @@
 namespace tb {
 namespace {
 
-constexpr int kEndTeam = 999;
 
 void show_team(LedgerCall& call, int row, const LineRecord& record) {
   Terminal& t = call.terminal();
@@ -64,13 +63,10 @@ void score_verification(LedgerCall& call) {
   for (;;) {
     score_screen(call, "VERIFY ENTERED SCORES");
     clear_message(t);
-    prompt(t, ledger_message::kFirstGame);
-    const int team = int(accept_number(t, kMessageRow, ledger_message::kFirstNumberCol, 3, 0, false));
-    if (team == kEndTeam) return;
-    if (team % 2 == 0) {
-      show_and_wait(t, ledger_message::kOddTeam);
-      continue;
-    }
+    int team = 0;
+    const FirstGameAnswer answer = ask_first_game(call, team);
+    if (answer == FirstGameAnswer::kEnd) return;
+    if (answer == FirstGameAnswer::kAgain) continue;
     if (!call.line_file.start(line_key(call.sport, call.sched_date, team)).is_ok()) {
       show_and_wait(t, ledger_message::kInvalidTeam);
       continue;
