@@ -73,6 +73,9 @@ TEST(CommandLine, OfficeErrorsAreOneLineAndChangeNothing) {
 TEST(CommandLine, ExitStatusSaysHowTheCommandEnded) {
   testing::TestOffice test;
   const std::string db = (test.folder() / "cli.db").string();
+  const std::string script = (test.folder() / "script.txt").string();
+  const std::string same_script = (test.folder() / "." / "script.txt").string();
+  std::ofstream(script) << "Y\n";
   struct Case {
     std::vector<std::string> args;
     int status;
@@ -93,6 +96,8 @@ TEST(CommandLine, ExitStatusSaysHowTheCommandEnded) {
       {{"--db", db, "import", "SCORFILE", "--merge"}, 2, "import knows only --replace"},
       {{"--db", db, "schedule", "/no/such.csv"}, 2, "a schedule file that cannot be read"},
       {{"--db", db, "--screens", "t.txt", "export", "LINEFILE"}, 2, "--screens without --script"},
+      {{"--db", db, "--script", script, "--screens", same_script, "ledger"}, 2,
+       "a transcript written over its own script would never end"},
   };
   for (const auto& c : cases) EXPECT_EQ(cli(c.args).status, c.status) << c.comment << "\n" << cli(c.args).err;
 }

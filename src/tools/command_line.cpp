@@ -1,6 +1,7 @@
 #include "tools/command_line.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -50,6 +51,10 @@ Options parse(const std::vector<std::string>& args, const Settings& settings) {
   }
   options.words.assign(args.begin() + i, args.end());
   if (options.screens && !options.script) throw UsageError("--screens goes with --script");
+  // The transcript would overwrite the script while it is being read, without end.
+  if (options.screens && *options.script != "-" &&
+      std::filesystem::weakly_canonical(*options.script) == std::filesystem::weakly_canonical(*options.screens))
+    throw UsageError("--script and --screens name the same file");
   return options;
 }
 
