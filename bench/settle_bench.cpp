@@ -27,7 +27,7 @@ const std::string& kRunDate = kDateList[kDates - 1];
 
 LineRecord control(char sport) {
   LineRecord record;
-  record.put_raw(line::line_key, control_key(sport));
+  record.put_raw(line::line_key, control_key(Sport(sport)));
   auto odds = [&](line::OddsField f, Amount lay, Amount take) { record.set(f.lay, lay), record.set(f.take, take); };
   odds(line::straight_odds, 110, 10);
   odds(line::total_odds, 110, 10);
@@ -44,7 +44,7 @@ void write_schedule(LineFile& lines) {
   for (char sport = '1'; sport <= '7'; ++sport)
     for (const auto& date : kDateList)
       for (int team = 1; team <= kTeams; ++team) {
-        LineRecord record = new_team_record(sport, date, team, "TEAM" + digits_text(team, 3));
+        LineRecord record = new_team_record(Sport(sport), date, team, "TEAM" + digits_text(team, 3));
         int score = 10 + (team * 7) % 23;
         if (sport == '6') {
           record.set(line::baseball_score, score % 12);
@@ -58,7 +58,7 @@ void write_schedule(LineFile& lines) {
 
 CustRecord base_wager(int acct, const std::string& date, char sport, int team, std::string_view type, Amount stake) {
   CustRecord w;
-  w.put_raw(cust::cust_key, wager_key(acct, date, sport, team, 1));
+  w.put_raw(cust::cust_key, wager_key(acct, date, Sport(sport), team, 1));
   w.set(cust::wager_team_name, "TEAM");
   w.set(cust::wager_type, type);
   w.set(cust::team_count, 0);

@@ -50,7 +50,7 @@ TEST(InitOffice, ControlRecordsCarryTheDocumentedDefaults) {
   Office office = Office::open(db);
   LineFile file(office);
   std::map<char, LineRecord> control;
-  for (char sport : std::string("1234567")) ASSERT_TRUE(file.read(control_key(sport), control[sport]).is_ok());
+  for (char sport : std::string("1234567")) ASSERT_TRUE(file.read(control_key(Sport(sport)), control[sport]).is_ok());
   struct Case {
     char sport;
     std::string_view actual;

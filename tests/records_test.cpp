@@ -23,10 +23,10 @@ TEST(RecordKeys, KeysAreBuiltFromTheirParts) {
     const char* comment;
   };
   const Case cases[] = {
-      {line_key('6', "261222", 7), "6261222007", "team line record: sport, date, team"},
-      {control_key('3'), "3000000000", "sport control record: the sport and nine zeros"},
+      {line_key(Sport('6'), "261222", 7), "6261222007", "team line record: sport, date, team"},
+      {control_key(Sport('3')), "3000000000", "sport control record: the sport and nine zeros"},
       {master_key(7), "000700000000000", "account master: the account and eleven zeros"},
-      {wager_key(7, "261222", '3', 101, 2), "000726122231012", "wager: account, date, sport, team, sequence"},
+      {wager_key(7, "261222", Sport('3'), 101, 2), "000726122231012", "wager: account, date, sport, team, sequence"},
       {std::string(cust::kAnchorKey), "000000000000001", "the anchor: account 0000, sequence 1"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.key, c.expected) << c.comment;
@@ -34,7 +34,7 @@ TEST(RecordKeys, KeysAreBuiltFromTheirParts) {
 
 TEST(RecordKeys, RecordKindsAreKnownByTheZeroPartsOfTheKey) {
   CustRecord wager;
-  wager.put_raw(cust::cust_key, wager_key(7, "261222", '3', 101, 1));
+  wager.put_raw(cust::cust_key, wager_key(7, "261222", Sport('3'), 101, 1));
   struct Case {
     bool actual, expected;
     const char* comment;
@@ -45,8 +45,8 @@ TEST(RecordKeys, RecordKindsAreKnownByTheZeroPartsOfTheKey) {
       {is_master(anchor_record()), false, "the anchor is no master (its sequence is 1)"},
       {is_anchor(anchor_record()), true, "the anchor"},
       {is_anchor(new_master(0, "", 0, 0, "000000")), false, "account 0000's master key is not the anchor"},
-      {is_control_record(default_control_record('7')), true, "a sport control record"},
-      {is_control_record(new_team_record('7', "261222", 1, "RANGERS")), false, "a team line record"},
+      {is_control_record(default_control_record(Sport('7'))), true, "a sport control record"},
+      {is_control_record(new_team_record(Sport('7'), "261222", 1, "RANGERS")), false, "a team line record"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected) << c.comment;
 }
@@ -57,12 +57,12 @@ TEST(RecordKeys, KeyOrderPutsEachRecordWhereThePassesExpectIt) {
     const char* comment;
   };
   const Case cases[] = {
-      {master_key(7), wager_key(7, "000001", '1', 1, 1), "a master sorts before its first possible wager"},
-      {wager_key(7, "991231", '7', 999, 9), master_key(8), "the last wager of an account before the next master"},
+      {master_key(7), wager_key(7, "000001", Sport('1'), 1, 1), "a master sorts before its first possible wager"},
+      {wager_key(7, "991231", Sport('7'), 999, 9), master_key(8), "the last wager of an account before the next master"},
       {std::string(cust::kAnchorKey), master_key(1), "the anchor before the first account"},
-      {control_key('3'), line_key('3', "000101", 1), "a sport's control record before its schedule"},
-      {line_key('2', "991231", 999), control_key('3'), "a schedule ends at the next sport's control record"},
-      {line_key('1', "261222", 9), line_key('1', "261222", 10), "team 009 before team 010 (leading zeros)"},
+      {control_key(Sport('3')), line_key(Sport('3'), "000101", 1), "a sport's control record before its schedule"},
+      {line_key(Sport('2'), "991231", 999), control_key(Sport('3')), "a schedule ends at the next sport's control record"},
+      {line_key(Sport('1'), "261222", 9), line_key(Sport('1'), "261222", 10), "team 009 before team 010 (leading zeros)"},
   };
   for (const auto& c : cases) EXPECT_LT(c.before, c.after) << c.comment;
 }
@@ -205,7 +205,7 @@ TEST(RecordLayouts, EveryRecordKindRoundTripsWithItsUnnamedBytes) {
   expect_round_trip<LineRecord, LineFile>(
       office, marked<LineRecord>("6261222901", [](auto& r) { r.set(line::ml_price(1), 120); }),
       LineFn([](auto& r) { r.set(line::pitcher_no, 4); }), "baseball team line record");
-  expect_round_trip<LineRecord, LineFile>(office, default_control_record('1'),
+  expect_round_trip<LineRecord, LineFile>(office, default_control_record(Sport('1')),
                                           LineFn([](auto& r) { r.set(line::run_totals(2), -5000); }),
                                           "sport control record");
   expect_round_trip<CustRecord, CustFile>(office, marked<CustRecord>(cust::kAnchorKey, [](auto&) {}),
@@ -214,7 +214,7 @@ TEST(RecordLayouts, EveryRecordKindRoundTripsWithItsUnnamedBytes) {
       office, marked<CustRecord>(master_key(1002), [](auto& r) { r.set(cust::balance, -120); }),
       CustFn([](auto& r) { r.set(cust::balance, 80); }), "account master");
   expect_round_trip<CustRecord, CustFile>(
-      office, marked<CustRecord>(wager_key(1002, "261222", '3', 101, 1), [](auto& r) { r.set(cust::stake, 50); }),
+      office, marked<CustRecord>(wager_key(1002, "261222", Sport('3'), 101, 1), [](auto& r) { r.set(cust::stake, 50); }),
       CustFn([](auto& r) { r.set(cust::wager_status, "8"); }), "wager record");
   expect_round_trip<ScoreRecord, ScoreFile>(office, ScoreRecord("1101024017"),
                                             std::function<void(ScoreRecord&)>([](auto& r) {

@@ -65,7 +65,7 @@ TEST(ScreenConventions, SportLineHighlightsTheSportOverItsOwnName) {
                                    {69, "HOCKEY"}});
   for (const auto& c : cases) {
     ScriptedKeys keys({});
-    sport_line(keys.terminal, c.sport);
+    sport_line(keys.terminal, Sport(c.sport));
     const Screen& screen = keys.terminal.screen();
     EXPECT_EQ(screen.row_text(4), line) << "the names stand where they stood";
     int end = c.col + int(std::string_view(c.shown).size());
@@ -73,11 +73,11 @@ TEST(ScreenConventions, SportLineHighlightsTheSportOverItsOwnName) {
       EXPECT_EQ(screen.cell(4, col).emphasis, col >= c.col && col < end ? Emphasis::kBright : Emphasis::kNormal)
           << "sport " << c.sport << " column " << col;
     EXPECT_EQ(screen.text_at(4, c.col, end - c.col), c.shown);
-    EXPECT_EQ(sport_name(c.sport), c.shown);
-    EXPECT_EQ(printed_sport_name(c.sport), c.printed);
+    EXPECT_EQ(Sport(c.sport).name(), c.shown);
+    EXPECT_EQ(Sport(c.sport).printed_name(), c.printed);
   }
-  EXPECT_EQ(sport_name('8'), "") << "no sport 8";
-  EXPECT_EQ(printed_sport_name('0'), "");
+  EXPECT_EQ(Sport('8').name(), "") << "no sport 8";
+  EXPECT_EQ(Sport('0').printed_name(), "");
 }
 
 TEST(ScreenConventions, MessageLineIsClearedBeforeAMessage) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/record.h"
+#include "common/sport.h"
 
 namespace tb {
 
@@ -16,6 +17,8 @@ namespace cust {
 
 inline constexpr std::size_t kKeyLength = 15;
 inline constexpr std::string_view kAnchorKey = "000000000000001";
+// Typed as an account number, ends every account prompt.
+inline constexpr int kEndOfAccounts = 9999;
 
 // Key.
 inline constexpr TextField cust_key{0, 15};
@@ -94,12 +97,29 @@ constexpr bool is_layoff_account(int acct_no) {
 }
 
 std::string master_key(int acct_no);
-std::string wager_key(int acct_no, std::string_view wager_date, char sport, int team_no, int wager_seq);
+std::string wager_key(int acct_no, std::string_view wager_date, Sport sport, int team_no, int wager_seq);
 bool is_master(const CustRecord& record);
 bool is_anchor(const CustRecord& record);
 CustRecord anchor_record();
 // A new master as account add writes it: spaces after the named fields.
 CustRecord new_master(int acct_no, std::string_view name, Amount balance, Amount ytd,
                       std::string_view as_of_date);
+
+// What every wager record carries, whatever its kind.
+struct NewWager {
+  int acct_no;
+  std::string_view wager_date;  // the schedule date YYMMDD
+  Sport sport;                  // of the (first) team
+  int team_no;
+  int wager_seq;                // 1 to 9
+  std::string_view team_name;   // the (first) team's name: its first 7 characters are kept
+  std::string_view wager_type;  // "STR", "TOT", "PAR", "TEA", "SAC", ...
+  Amount stake;
+  Amount entry_time;            // HHMM
+};
+// A wager record as it is written before its kind's fields are filled in: the key and the
+// fields above, team count "0", side "0", the date as YY/MM/DD, result "+000000", status "0"
+// (open); every byte that no field of the kind names is a space.
+CustRecord new_wager_record(const NewWager& wager);
 
 }  // namespace tb

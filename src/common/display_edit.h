@@ -27,6 +27,11 @@ inline std::string blank_when_zero(Amount value, int width) {
   return edit_number(value, {width, false});
 }
 
+// The edit of an account's balance and last activity wherever they are shown or printed:
+// 9 positions, thousands grouped, a floating "-", zero shown as "0".
+inline constexpr NumberEdit kBalanceEdit{9, true, true, true};
+inline std::string balance_text(Amount balance) { return edit_number(balance, kBalanceEdit); }
+
 // A schedule date YYMMDD as YY/MM/DD.
 std::string edited_date(std::string_view yymmdd);
 

@@ -2,21 +2,21 @@
 
 namespace tb {
 
-std::string line_key(char sport, std::string_view sched_date, int team_no) {
-  return std::string(1, sport) + std::string(sched_date) + digits_text(team_no, 3);
+std::string line_key(Sport sport, std::string_view sched_date, int team_no) {
+  return std::string(1, sport.code()) + std::string(sched_date) + digits_text(team_no, 3);
 }
 
-std::string control_key(char sport) { return std::string(1, sport) + "000000000"; }
+std::string control_key(Sport sport) { return std::string(1, sport.code()) + "000000000"; }
 
 bool is_control_record(const LineRecord& record) {
   return record.get(line::sched_date) == "000000" && record.raw(line::team_no) == "000";
 }
 
-LineRecord new_team_record(char sport, std::string_view sched_date, int team_no, std::string_view name) {
+LineRecord new_team_record(Sport sport, std::string_view sched_date, int team_no, std::string_view name) {
   LineRecord record;
   record.put_raw(line::line_key, line_key(sport, sched_date, team_no));
   record.set(line::team_name, name);
-  if (sport == '6') {
+  if (sport.is_baseball()) {
     for (int k = 1; k <= int(line::kMoneyLineSlots); ++k) {
       record.set(line::ml_price(k), 0);
       record.set(line::ml_action(k), 0);

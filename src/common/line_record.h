@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/record.h"
+#include "common/sport.h"
 
 namespace tb {
 
@@ -100,10 +101,10 @@ enum RunTotal : int {
 
 }  // namespace line
 
-std::string line_key(char sport, std::string_view sched_date, int team_no);
-std::string control_key(char sport);
+std::string line_key(Sport sport, std::string_view sched_date, int team_no);
+std::string control_key(Sport sport);
 bool is_control_record(const LineRecord& record);
 // An empty team record of a schedule: placeholders in every slot, counters and handles zero.
-LineRecord new_team_record(char sport, std::string_view sched_date, int team_no, std::string_view name);
+LineRecord new_team_record(Sport sport, std::string_view sched_date, int team_no, std::string_view name);
 
 }  // namespace tb

@@ -34,6 +34,15 @@ void write_sign_digits(std::span<char> field, Amount value);
 Amount read_last_digit_signed(std::string_view field);
 void write_last_digit_signed(std::span<char> field, Amount value);
 
+// A number that outgrows a field of `digits` digits keeps its low-order digits, its sign
+// kept: the office's arithmetic of counts and run figures has always done so. A customer's
+// money is not to be passed through this silently.
+constexpr Amount keep_low_order_digits(Amount value, int digits) {
+  Amount modulus = 1;
+  for (int i = 0; i < digits; ++i) modulus *= 10;
+  return value % modulus;
+}
+
 // The value formatted into a fresh string of the given width, for building keys and lines.
 std::string digits_text(Amount value, std::size_t width);
 std::string sign_digits_text(Amount value, std::size_t width);

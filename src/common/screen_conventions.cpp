@@ -15,27 +15,8 @@ constexpr int kCaptionCol = 52;
 constexpr int kRuleRows[] = {6, 23};
 constexpr std::string_view kEnterToContinue = "Enter to Continue";
 
-struct SportNames {
-  std::string_view shown;    // on the sport line and wherever a screen names the sport
-  int col;                   // where the sport line has it on row 4
-  std::string_view printed;  // on the printed schedule
-};
-
-// Sport 5 is shown as "WFL" on every screen and printed as "CFL".
-constexpr std::array<SportNames, 7> kSports = {{
-    {"NBA", 3, "NBA"},
-    {"NCAA HOOPS", 10, "NCAA HOOPS"},
-    {"NFL", 25, "NFL"},
-    {"NCAA FOOTBALL", 32, "NCAA FBALL"},
-    {"WFL", 49, "CFL"},
-    {"BASEBALL", 57, "BASEBALL"},
-    {"HOCKEY", 69, "HOCKEY"},
-}};
-
-const SportNames* sport_of(char sport) {
-  if (sport < '1' || sport > '7') return nullptr;
-  return &kSports[sport - '1'];
-}
+// Where the sport line of row 4 has each sport's name, for the bright one over it.
+constexpr std::array<int, Sport::kCount> kSportLineCols = {3, 10, 25, 32, 49, 57, 69};
 
 // The one-character answer of a pause: the blank column after a text, then the field.
 int answer_col_after(int text_col, std::string_view text) { return text_col + int(text.size()) + 1; }
@@ -54,23 +35,12 @@ void title_line(Terminal& terminal, std::string_view title, std::string_view cap
   for (int row : kRuleRows) terminal.put(row, 1, std::string(kColumns, '-'));
 }
 
-void sport_line(Terminal& terminal, char sport) {
+void sport_line(Terminal& terminal, Sport sport) {
   terminal.put(kSportRow, 1, "  NBA    NCAA HOOPS");
   terminal.put(kSportRow, 25, "NFL    NCAA FOOTBALL");
   terminal.put(kSportRow, 49, "WFL     BASEBALL");
   terminal.put(kSportRow, 69, "HOCKEY");
-  if (const SportNames* names = sport_of(sport))
-    terminal.put(kSportRow, names->col, names->shown, Emphasis::kBright);
-}
-
-std::string_view sport_name(char sport) {
-  const SportNames* names = sport_of(sport);
-  return names ? names->shown : std::string_view{};
-}
-
-std::string_view printed_sport_name(char sport) {
-  const SportNames* names = sport_of(sport);
-  return names ? names->printed : std::string_view{};
+  if (sport.is_known()) terminal.put(kSportRow, kSportLineCols[sport.index()], sport.name(), Emphasis::kBright);
 }
 
 void show_message(Terminal& terminal, std::string_view text, Emphasis emphasis) {

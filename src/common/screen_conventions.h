@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "common/sport.h"
 #include "common/terminal.h"
 
 namespace tb {
@@ -20,11 +21,7 @@ void title_line(Terminal& terminal, std::string_view title, std::string_view cap
                 std::string_view edited_date, int date_col = 67);
 
 // The sport line of row 4 in normal, then the sport's own name over it in bright.
-void sport_line(Terminal& terminal, char sport);
-// The highlighted name of a sport ("NCAA FOOTBALL"), and its printed name ("NCAA FBALL").
-// A code outside "1" to "7" has no name (empty).
-std::string_view sport_name(char sport);
-std::string_view printed_sport_name(char sport);
+void sport_line(Terminal& terminal, Sport sport);
 
 // Row 24: cleared, then the message.
 void show_message(Terminal& terminal, std::string_view text, Emphasis emphasis = Emphasis::kAlert);

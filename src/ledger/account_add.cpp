@@ -19,7 +19,7 @@ void account_add(LedgerCall& call) {
       show(t, ledger_message::kInvalidAccount);
       continue;
     }
-    if (acct_no == kEndAccount) return;
+    if (acct_no == cust::kEndOfAccounts) return;
     CustRecord master;
     if (read_master(call, acct_no, master)) {
       show(t, ledger_message::kAccountExists);

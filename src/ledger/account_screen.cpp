@@ -8,7 +8,6 @@
 
 namespace tb {
 
-std::string balance_text(Amount balance) { return edit_number(balance, {9, true, true, true}); }
 std::string ytd_text(Amount ytd) { return edit_number(ytd, {6, true, true, true}); }
 
 void account_screen(LedgerCall& call, std::string_view title) {
@@ -28,7 +27,7 @@ int accept_account(LedgerCall& call, int row) {
 AccountAnswer ask_existing_account(LedgerCall& call, int row, CustRecord& master) {
   const int acct_no = accept_account(call, row);
   clear_message(call.terminal());
-  if (acct_no == kEndAccount) return AccountAnswer::kEnd;
+  if (acct_no == cust::kEndOfAccounts) return AccountAnswer::kEnd;
   if (acct_no != 0 && read_master(call, acct_no, master)) return AccountAnswer::kFound;
   show_and_wait(call.terminal(), ledger_message::kInvalidAccount);
   return AccountAnswer::kInvalid;
@@ -68,7 +67,7 @@ std::optional<AccountRange> ask_account_range(LedgerCall& call, const std::funct
       show_and_wait(t, ledger_message::kInvalidAccount);
       continue;
     }
-    if (first == kEndAccount) return std::nullopt;
+    if (first == cust::kEndOfAccounts) return std::nullopt;
     prompt(t, ledger_message::kLastAccount);
     const int last = int(accept_number(t, kMessageRow, ledger_message::kLastNumberCol, 4, 0, false));
     if (last <= first) {

@@ -15,7 +15,6 @@ namespace tb {
 
 inline constexpr int kFirstAccountRow = 7;
 inline constexpr int kLastAccountRow = 21;  // the row after it starts the list again
-inline constexpr int kEndAccount = 9999;
 
 // Columns of an account's list row.
 inline constexpr int kAcctNoCol = 14;
@@ -24,9 +23,8 @@ inline constexpr int kBalanceCol = 35;
 inline constexpr int kYtdCol = 48;
 inline constexpr int kAsOfCol = 60;
 
-// Amounts grouped in thousands with a floating "-", zero shown as "0": the balance in 9
-// positions, the year-to-date amount in 6.
-std::string balance_text(Amount balance);
+// The year-to-date amount in 6 positions, grouped in thousands with a floating "-", zero
+// shown as "0" (the balance takes the shared balance edit).
 std::string ytd_text(Amount ytd);
 
 // Title line with today's date from the clock, then the column headings.

@@ -11,10 +11,10 @@ namespace tb {
 namespace {
 
 constexpr int kAccountsPerPage = 24;
-constexpr Amount kSixDigits = 1'000'000;
+constexpr int kTotalDigits = 6;
 
 // The totals are signed six-digit fields: a carry beyond six digits is lost.
-Amount add_in_six_digits(Amount total, Amount amount) { return (total + amount) % kSixDigits; }
+Amount add_in_six_digits(Amount total, Amount amount) { return keep_low_order_digits(total + amount, kTotalDigits); }
 
 void print_headings(LedgerCall& call) {
   PrintJob& job = *call.print_job;

@@ -7,6 +7,7 @@
 #include "common/field_entry.h"
 #include "common/list_rows.h"
 #include "common/screen_conventions.h"
+#include "common/team_pairing.h"
 #include "ledger/ledger_messages.h"
 #include "ledger/score_screen.h"
 #include "ledger/team_records.h"
@@ -47,7 +48,7 @@ bool enter_game(LedgerCall& call, int& row) {
   int team = int(accept_number(t, row, kTeamCol, 3, 0, false));
   clear_message(t);
   if (team == kEndTeam) return false;
-  if (team % 2 == 0) {
+  if (!is_odd_team(team)) {
     show(t, ledger_message::kOddTeam);
     return true;
   }

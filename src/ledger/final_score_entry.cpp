@@ -5,6 +5,7 @@
 #include "common/field_entry.h"
 #include "common/list_rows.h"
 #include "common/screen_conventions.h"
+#include "common/team_pairing.h"
 #include "ledger/baseball_score_entry.h"
 #include "ledger/ledger_messages.h"
 #include "ledger/score_screen.h"
@@ -43,7 +44,7 @@ void final_score_entry(LedgerCall& call) {
     clear_message(t);
     if (team == kEndTeam) return;
     // The operator retypes at once: these two messages take no acknowledgement here.
-    if (team % 2 == 0) {
+    if (!is_odd_team(team)) {
       show(t, ledger_message::kOddTeam);
       team = 0;
       continue;

@@ -60,13 +60,13 @@ PrintLine team_line(LedgerCall& call, const LineRecord& record, std::optional<Am
       .at(26, record.get(line::team_name))
       .at(40, blank_when_zero(score, 3));
   // The total keeps three digits: a thousands digit is dropped.
-  if (first_score) line.at(50, blank_when_zero((*first_score + score) % 1000, 3));
+  if (first_score) line.at(50, blank_when_zero(keep_low_order_digits(*first_score + score, 3), 3));
   return line;
 }
 
 void print_scores(LedgerCall& call, LineRecord record) {
   PrintJob& job = *call.print_job;
-  const Heading heading{call.platform.clock.hhmm(), printed_sport_name(record.get(line::sport_code)[0]),
+  const Heading heading{call.platform.clock.hhmm(), Sport::of(record.get(line::sport_code)).printed_name(),
                         edited_date(call.sched_date)};
   show_printing(call.terminal());
   print_headings(job, heading, call.baseball());

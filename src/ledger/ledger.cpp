@@ -47,7 +47,7 @@ void run(Function f, LedgerCall& call) {
 
 void ledger(Platform& platform, const std::string& code, const std::string& sched_date, const std::string& sport,
             const std::string& mode) {
-  const char sport_code = sport.empty() ? ' ' : sport[0];
+  const Sport sport_code = Sport::of(sport);
   const Function function = function_of(code, mode.empty() ? ' ' : mode[0]);
 
   LineFile line_file(platform.office);
@@ -55,7 +55,7 @@ void ledger(Platform& platform, const std::string& code, const std::string& sche
   LedgerCall call{platform, sched_date, sport_code, line_file};
 
   std::optional<PitcherFile> pitchers;
-  if (sport_code == '6' && is_score_function(function)) {
+  if (sport_code.is_baseball() && is_score_function(function)) {
     pitchers.emplace(platform.office);
     pitchers->open_input_output();
     call.pitchers = &*pitchers;

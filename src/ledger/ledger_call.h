@@ -13,14 +13,14 @@ namespace tb {
 struct LedgerCall {
   Platform& platform;
   std::string sched_date;  // the caller's date; the dialog may replace this copy
-  char sport;
+  Sport sport;
   LineFile& line_file;
   PitcherFile* pitchers = nullptr;  // baseball score functions only
   CustFile* cust_file = nullptr;    // account functions only
   PrintJob* print_job = nullptr;    // printouts only
 
   Terminal& terminal() { return platform.terminal; }
-  bool baseball() const { return sport == '6'; }
+  bool baseball() const { return sport.is_baseball(); }
 };
 
 // The functions of the ledger, each returning to the dispatch when it ends.

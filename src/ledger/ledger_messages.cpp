@@ -4,21 +4,6 @@
 
 namespace tb {
 
-void prompt(Terminal& terminal, const MessagePart& part) {
-  terminal.put(kMessageRow, part.col, part.text, part.emphasis);
-}
-
-void show(Terminal& terminal, const LedgerMessage& message) {
-  clear_message(terminal);
-  prompt(terminal, message.first);
-  if (!message.second.text.empty()) prompt(terminal, message.second);
-}
-
-void show_and_wait(Terminal& terminal, const LedgerMessage& message) {
-  show(terminal, message);
-  wait_for_answer(terminal, message.answer_col);
-}
-
 void display_ended(Terminal& terminal) {
   show(terminal, ledger_message::kDisplayEnded);
   enter_to_continue(terminal, ledger_message::kDisplayEndedPauseCol);

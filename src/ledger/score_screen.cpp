@@ -5,6 +5,7 @@
 #include "common/list_rows.h"
 #include "common/field_entry.h"
 #include "common/screen_conventions.h"
+#include "common/team_pairing.h"
 #include "ledger/ledger_messages.h"
 
 namespace tb {
@@ -49,7 +50,7 @@ FirstGameAnswer ask_first_game(LedgerCall& call, int& team) {
   prompt(t, ledger_message::kFirstGame);
   team = int(accept_number(t, kMessageRow, ledger_message::kFirstNumberCol, 3, 0, false));
   if (team == kEndTeam) return FirstGameAnswer::kEnd;
-  if (team % 2 != 0) return FirstGameAnswer::kTeam;
+  if (is_odd_team(team)) return FirstGameAnswer::kTeam;
   show_and_wait(t, ledger_message::kOddTeam);
   return FirstGameAnswer::kAgain;
 }

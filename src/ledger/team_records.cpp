@@ -9,7 +9,7 @@ bool read_team(LedgerCall& call, int team_no, LineRecord& record) {
 }
 
 bool of_working_date(const LedgerCall& call, const LineRecord& record) {
-  return record.get(line::sport_code) == std::string_view(&call.sport, 1) &&
+  return record.get(line::sport_code) == call.sport.code_text() &&
          record.get(line::sched_date) == call.sched_date;
 }
 

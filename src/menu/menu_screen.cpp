@@ -51,7 +51,7 @@ std::string fitted_path(const std::string& path, std::size_t width) {
 void draw_menu(Platform& platform, const std::vector<ProgramEntry>& registry, const MenuState& state) {
   Terminal& t = platform.terminal;
   title_line(t, "OFFICE MENU", "TODAYS DATE", edited_date(platform.clock.yymmdd()), 65);
-  sport_line(t, state.sport);
+  sport_line(t, Sport(state.sport));
   t.put(5, 52, "Schedule Date", Emphasis::kBright);
   t.put(5, 67, edited_date(state.sched_date));
   draw_functions(t, registry);

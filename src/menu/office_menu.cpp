@@ -43,7 +43,7 @@ void ask_sport(Terminal& t, MenuState& state) {
   t.put(kMessageRow, 12, "1 to 7");
   for (;;) {
     const char sport = accept_answer(t, kMessageRow, 9, state.sport);
-    if (sport >= '1' && sport <= '7') {
+    if (Sport(sport).is_known()) {
       state.sport = sport;
       return;
     }

@@ -1,7 +1,7 @@
 #include "settle/balance_posting.h"
 
 #include "settle/grading.h"
-#include "settle/run_date_walk.h"
+#include "common/account_date_walk.h"
 #include "settle/wager_finishing.h"
 
 namespace tb::settlement {
@@ -25,7 +25,7 @@ void gather_net_results(CustFile& accounts, NetFile& nets, std::string_view run_
   std::string current(net::kLastKey);
   Amount sum = 0;
   CustRecord record;
-  RunDateWalk walk(accounts, run_date);
+  AccountDateWalk walk(accounts, run_date);
   while (walk.next(record).is_ok()) {
     std::string_view acct = record.raw(cust::acct_no);
     if (acct != current) {

@@ -56,7 +56,7 @@ Verdict grade_baseball_single(const CustRecord& wager, const GameBook& games, co
   // The condition is examined before the score: a pitcher change voids the wager even
   // while its game is still unscored.
   if (!pitcher_condition_holds(wager, games)) return Verdict::kNoAction;
-  auto game = games.score(wager.get(cust::sport_code)[0], wager.get(cust::team_no));
+  auto game = games.score(Sport::of(wager.get(cust::sport_code)), wager.get(cust::team_no));
   if (!game) return Verdict::kNotGraded;
   if (is_cancelled_game(game->first, game->second)) return Verdict::kNoAction;
   return kind == BaseballKind::kTotal ? grade_total_runs(wager, *game, baseball) : grade_side(wager, *game, baseball);

@@ -9,7 +9,7 @@
 #include "common/cust_record.h"
 #include "settle/game_book.h"
 #include "settle/grading.h"
-#include "settle/sport_odds_table.h"
+#include "common/odds_table.h"
 
 namespace tb::settlement {
 

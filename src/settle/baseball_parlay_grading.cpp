@@ -60,14 +60,14 @@ Verdict grade_baseball_parlay(CustRecord& wager, const GameBook& games, const Sp
   if (count < 2 || count > kMostLegs) return Verdict::kNotGraded;
   std::array<GameScore, kMostLegs> game{};
   for (int j = 1; j <= count; ++j) {
-    auto score = games.score(wager.get(cust::bb_leg_sport(j))[0], wager.get(cust::bb_leg_team_no(j)));
+    auto score = games.score(Sport::of(wager.get(cust::bb_leg_sport(j))), wager.get(cust::bb_leg_team_no(j)));
     if (!score) return Verdict::kNotGraded;
     game[j - 1] = *score;
   }
 
   std::array<bool, kMostLegs> no_action{};
   for (int j = 1; j <= count; ++j)
-    if (wager.get(cust::bb_leg_sport(j)) == "6" && has_pitcher_condition(wager, j))
+    if (Sport::of(wager.get(cust::bb_leg_sport(j))).is_baseball() && has_pitcher_condition(wager, j))
       no_action[j - 1] = !leg_pitchers_hold(wager, j, games);
 
   for (int j = 1; j <= count; ++j) {

@@ -5,8 +5,8 @@
 namespace tb::settlement {
 
 std::string figure_text(Amount amount) {
-  constexpr Amount kSixDigits = 1'000'000;  // the millions digit is not shown
-  return edit_number(amount % kSixDigits, {.width = kFigureWidth, .thousands = true, .is_signed = true});
+  constexpr int kShownDigits = 6;  // the millions digit is not shown
+  return edit_number(keep_low_order_digits(amount, kShownDigits), {.width = kFigureWidth, .thousands = true, .is_signed = true});
 }
 
 }  // namespace tb::settlement

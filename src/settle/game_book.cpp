@@ -3,9 +3,9 @@
 namespace tb::settlement {
 namespace {
 
-std::string score_key(char sport, Amount odd_team) {
+std::string score_key(Sport sport, Amount odd_team) {
   std::string key = digits_text(odd_team, 3);
-  key.insert(key.begin(), sport);
+  key.insert(key.begin(), sport.code());
   return key;
 }
 
@@ -20,7 +20,7 @@ void GameBook::add_team_line(const LineRecord& record) {
   pitchers_[record.get(line::team_no)] = record.get(line::pitcher_no);
 }
 
-std::optional<GameScore> GameBook::score(char sport, Amount team_no) const {
+std::optional<GameScore> GameBook::score(Sport sport, Amount team_no) const {
   Amount odd = odd_team_of(team_no);
   if (odd < 0) return std::nullopt;
   auto it = scores_.find(score_key(sport, odd));
@@ -46,7 +46,7 @@ GameBook load_game_book(ScoreFile& scores, LineFile& lines, std::string_view run
   while (scores.read_next(score).is_ok()) book.add_score(score);
 
   // The baseball team records of the run date: key "6" + date + team.
-  std::string prefix(1, '6');
+  std::string prefix(kBaseball.code_text());
   prefix.append(run_date);
   LineRecord team;
   if (lines.start(prefix, IndexedFile::StartMode::kNotLessThan).is_ok()) {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "common/indexed_file.h"
+#include "common/team_pairing.h"
 
 namespace tb::settlement {
 
@@ -25,7 +26,7 @@ class GameBook {
   void add_team_line(const LineRecord& record);
 
   // The game of `team_no` (odd or even) in `sport`; absent while it has no score.
-  std::optional<GameScore> score(char sport, Amount team_no) const;
+  std::optional<GameScore> score(Sport sport, Amount team_no) const;
   // The pitcher_no of the baseball team line record of the run date; absent without one.
   std::optional<Amount> baseball_pitcher(Amount team_no) const;
 
@@ -33,10 +34,6 @@ class GameBook {
   std::unordered_map<std::string, GameScore> scores_;
   std::unordered_map<Amount, Amount> pitchers_;
 };
-
-// The odd team of the pair that `team_no` belongs to.
-constexpr Amount odd_team_of(Amount team_no) { return team_no % 2 == 1 ? team_no : team_no - 1; }
-constexpr bool is_odd_team(Amount team_no) { return team_no % 2 == 1; }
 
 // The score of the backed team and of its opponent.
 struct OwnScores {

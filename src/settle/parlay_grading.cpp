@@ -13,7 +13,7 @@ class Team {
  public:
   Team(CustRecord& wager, int index, bool teaser) : wager_(wager), index_(index), teaser_(teaser) {}
 
-  char sport() const { return index_ == 0 ? wager_.get(cust::sport_code)[0] : wager_.get(cust::leg_sport(index_))[0]; }
+  Sport sport() const { return Sport::of(index_ == 0 ? wager_.get(cust::sport_code) : wager_.get(cust::leg_sport(index_))); }
   Amount team_no() const { return index_ == 0 ? wager_.get(cust::team_no) : wager_.get(cust::leg_team_no(index_)); }
   // "1" over, "2" under; every teaser team, and any other choice, is a side.
   char choice() const {
@@ -67,21 +67,16 @@ void lower_working_count(CustRecord& wager, int& working, bool teaser, int point
 
 }  // namespace
 
-Amount teaser_points(char sport, char option) {
-  bool basketball = sport == '1' || sport == '2';
-  Amount half_points = option - '0';  // 0, 1 or 2 half points above the least
-  return (basketball ? 40 : 60) + 5 * half_points;
-}
-
-Verdict grade_parlay_or_teaser(CustRecord& wager, const GameBook& games, const SportOddsTable& table) {
+Verdict grade_parlay_or_teaser(CustRecord& wager, const GameBook& games, const OddsTable& table) {
   bool teaser = wager.get(cust::wager_type) == "TEA";
   int count = int(wager.get(cust::team_count));
-  const SportOdds* odds = table.find(wager.get(cust::sport_code)[0]);
+  const Sport sport = Sport::of(wager.get(cust::sport_code));
+  const SportOdds* odds = table.find(sport);
   if (count < 2 || count > kMostTeams || !odds) return Verdict::kNotGraded;
   char option = wager.get(cust::teaser_points_option)[0];
   if (teaser && (option < '0' || option > '2')) return Verdict::kNotGraded;
   int point_type = option - '0' + 1;
-  Amount points = teaser ? teaser_points(wager.get(cust::sport_code)[0], option) : 0;
+  Amount points = teaser ? teaser_points(sport, point_type) : 0;
   bool collects = teaser ? odds->collect_teaser : odds->collect_parlay;
 
   std::array<std::optional<GameScore>, kMostTeams> game;

@@ -8,14 +8,10 @@
 #include "common/cust_record.h"
 #include "settle/game_book.h"
 #include "settle/grading.h"
-#include "settle/sport_odds_table.h"
+#include "common/odds_table.h"
 
 namespace tb::settlement {
 
-// Teaser points in tenths for the first team's sport and the option bought ("0".."2"):
-// basketball (sports 1 and 2) 4, 4.5 or 5 points, every other sport 6, 6.5 or 7.
-Amount teaser_points(char sport, char option);
-
-Verdict grade_parlay_or_teaser(CustRecord& wager, const GameBook& games, const SportOddsTable& table);
+Verdict grade_parlay_or_teaser(CustRecord& wager, const GameBook& games, const OddsTable& table);
 
 }  // namespace tb::settlement

@@ -5,7 +5,7 @@
 namespace tb::settlement {
 namespace {
 
-constexpr Amount kSevenDigits = 10'000'000;
+constexpr int kProductDigits = 7;  // the product of stake and odds keeps seven digits
 
 // One increment of the rolling value (in cents): the product truncated to the cent, then
 // the quotient rounded to the cent.
@@ -37,12 +37,12 @@ Amount lay_take_risk(Amount stake, Amount lay10, Amount take) {
 }
 
 Amount multi_team_win(Amount stake, Amount lay10, Amount take) {
-  Amount value = (stake * take) % kSevenDigits;
+  Amount value = keep_low_order_digits(stake * take, kProductDigits);
   return divide_truncated(value * 10, lay10);
 }
 
 Amount money_line_win(Amount stake, Amount price) {
-  if (price >= 0) return divide_truncated((stake * price) % kSevenDigits, 100);
+  if (price >= 0) return divide_truncated(keep_low_order_digits(stake * price, kProductDigits), 100);
   return divide_truncated(stake * 100, -price);
 }
 

@@ -1,20 +1,21 @@
 #include "settle/score_loading.h"
 
+#include "common/team_pairing.h"
+
 namespace tb::settlement {
 namespace {
 
-constexpr int kCountWraps = 1000;
+constexpr int kCountDigits = 3;  // the count of games shown keeps three digits
 constexpr std::string_view kLeadingScoreRecord = "1000000000";
 
 // A team's final score as three characters: baseball keeps two digits behind a "0".
 std::string score_of(const LineRecord& team) {
-  if (team.get(line::sport_code) == "6") return std::string(1, '0').append(team.raw(line::baseball_score));
+  if (Sport::of(team.get(line::sport_code)).is_baseball()) return std::string(1, '0').append(team.raw(line::baseball_score));
   return std::string(team.raw(line::final_score));
 }
 
 bool is_odd_team_of_date(const LineRecord& team, std::string_view run_date) {
-  char last = team.raw(line::team_no).back();
-  return team.get(line::sched_date) == run_date && (last == '1' || last == '3' || last == '5' || last == '7' || last == '9');
+  return team.get(line::sched_date) == run_date && is_odd_team(team.get(line::team_no));
 }
 
 }  // namespace
@@ -24,7 +25,7 @@ int rebuild_score_file(LineFile& lines, ScoreFile& scores, std::string_view run_
   int count = 0;
   scores.write(ScoreRecord(kLeadingScoreRecord));
   LineRecord team, opponent;
-  if (lines.read(control_key('1'), team).is_ok()) {
+  if (lines.read(control_key(Sport('1')), team).is_ok()) {
     while (lines.read_next(team).is_ok()) {
       if (!is_odd_team_of_date(team, run_date)) continue;
       // The next record is the opponent, taken without checking its number; a game
@@ -38,7 +39,7 @@ int rebuild_score_file(LineFile& lines, ScoreFile& scores, std::string_view run_
       game.put_raw(score::team_no, team.raw(line::team_no));
       game.put_raw(score::first_team_score, first);
       game.put_raw(score::second_team_score, second);
-      if (scores.write(game).is_ok()) count = (count + 1) % kCountWraps;
+      if (scores.write(game).is_ok()) count = int(keep_low_order_digits(count + 1, kCountDigits));
     }
   }
   scores.close();

@@ -13,7 +13,7 @@
 #include "settle/game_book.h"
 #include "settle/score_loading.h"
 #include "settle/settlement_screens.h"
-#include "settle/sport_odds_table.h"
+#include "common/odds_table.h"
 #include "settle/wager_pass.h"
 
 namespace tb {
@@ -89,7 +89,7 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
   Terminal& terminal = platform.terminal;
   UnitOfWork unit(office);
   show_processing_wagers(terminal);
-  SportOddsTable table = load_sport_odds_table(lines);
+  OddsTable table = load_odds_table(lines);
   ScoreFile scores(office);
   GameBook games = load_game_book(scores, lines, run.run_date);
   WagerPassResult pass = run_wager_pass(accounts, games, table, run.run_date, run.choice);

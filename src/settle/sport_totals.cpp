@@ -3,28 +3,26 @@
 namespace tb::settlement {
 namespace {
 
-constexpr Amount kSevenDigits = 10'000'000;
-
-bool has_teaser_totals(char sport) { return sport >= '1' && sport <= '5'; }
+constexpr int kTotalDigits = 7;
 
 }  // namespace
 
-void SportTotals::add(char sport, line::RunTotal total, Amount amount) {
-  if (sport < '1' || sport > '7') return;
-  Amount& kept = totals_[sport - '1'][total - 1];
-  kept = (kept + amount) % kSevenDigits;
+void SportTotals::add(Sport sport, line::RunTotal total, Amount amount) {
+  if (!sport.is_known()) return;
+  Amount& kept = totals_[sport.index()][total - 1];
+  kept = keep_low_order_digits(kept + amount, kTotalDigits);
 }
 
-Amount SportTotals::get(char sport, line::RunTotal total) const {
-  if (sport < '1' || sport > '7') return 0;
-  return totals_[sport - '1'][total - 1];
+Amount SportTotals::get(Sport sport, line::RunTotal total) const {
+  if (!sport.is_known()) return 0;
+  return totals_[sport.index()][total - 1];
 }
 
 void post_sport_totals(LineFile& lines, const SportTotals& totals) {
   LineRecord control;
-  for (char sport = '1'; sport <= '7'; ++sport) {
+  for (Sport sport : kSports) {
     if (!lines.read(control_key(sport), control).is_ok()) return;
-    int last = has_teaser_totals(sport) ? line::kTeaserResult : line::kParlayResult;
+    int last = sport.takes_teasers() ? line::kTeaserResult : line::kParlayResult;
     for (int k = line::kStraightWagered; k <= last; ++k) {
       auto total = static_cast<line::RunTotal>(k);
       control.set(line::run_totals(k), control.get(line::run_totals(k)) + totals.get(sport, total));

@@ -6,18 +6,18 @@
 #include <array>
 
 #include "common/indexed_file.h"
-#include "settle/sport_odds_table.h"
+#include "common/odds_table.h"
 
 namespace tb::settlement {
 
 class SportTotals {
  public:
   // Sport "1" to "7" and run total 1..8 (line::RunTotal); any other sport is not kept.
-  void add(char sport, line::RunTotal total, Amount amount);
-  Amount get(char sport, line::RunTotal total) const;
+  void add(Sport sport, line::RunTotal total, Amount amount);
+  Amount get(Sport sport, line::RunTotal total) const;
 
  private:
-  std::array<std::array<Amount, line::kRunTotals>, kSports> totals_{};
+  std::array<std::array<Amount, line::kRunTotals>, Sport::kCount> totals_{};
 };
 
 // Adds each sport's totals into its control record, sports 1 to 7 in order: sports 6 and

@@ -4,7 +4,7 @@ namespace tb::settlement {
 
 Verdict grade_straight(const CustRecord& wager, const GameBook& games, const SportOdds& odds) {
   Amount team = wager.get(cust::team_no);
-  auto game = games.score(wager.get(cust::sport_code)[0], team);
+  auto game = games.score(Sport::of(wager.get(cust::sport_code)), team);
   if (!game) return Verdict::kNotGraded;
   auto [own, opponent] = own_scores(*game, team);
   Amount margin = side_margin(own, opponent, wager.get(cust::wager_line));
@@ -13,7 +13,7 @@ Verdict grade_straight(const CustRecord& wager, const GameBook& games, const Spo
 }
 
 Verdict grade_total(const CustRecord& wager, const GameBook& games, const SportOdds& odds) {
-  auto game = games.score(wager.get(cust::sport_code)[0], wager.get(cust::team_no));
+  auto game = games.score(Sport::of(wager.get(cust::sport_code)), wager.get(cust::team_no));
   if (!game) return Verdict::kNotGraded;
   bool over = wager.get(cust::side_choice) == "1";
   switch (compare_total(combined_score(game->first, game->second), wager.get(cust::wager_total), over)) {

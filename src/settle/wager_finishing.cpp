@@ -5,50 +5,50 @@
 namespace tb::settlement {
 namespace {
 
-constexpr Amount kSevenDigits = 10'000'000;
+constexpr int kRunFigureDigits = 7;
 
 struct ShareRule {
   line::RunTotal wagered, result;
-  bool (*counts)(char sport);  // whether a team of this sport takes a share
+  bool (*counts)(Sport sport);  // whether a team of this sport takes a share
 };
 
 // Parlays share among their football, basketball and hockey teams, teasers among their
 // football and basketball teams, baseball parlays among teams of sports 1 to 6.
-bool parlay_sport(char sport) { return sport >= '1' && sport <= '7' && sport != '6'; }
-bool teaser_sport(char sport) { return sport >= '1' && sport <= '5'; }
-bool baseball_parlay_sport(char sport) { return sport >= '1' && sport <= '6'; }
+bool parlay_sport(Sport sport) { return sport.is_known() && !sport.is_baseball(); }
+bool teaser_sport(Sport sport) { return sport.takes_teasers(); }
+bool baseball_parlay_sport(Sport sport) { return sport.is_known() && !sport.is_hockey(); }
 
 // Parlays and teasers share among their teams, each team into the totals of its own sport.
-void add_team_shares(const CustRecord& wager, const std::vector<char>& team_sports, const ShareRule& rule,
+void add_team_shares(const CustRecord& wager, const std::vector<Sport>& team_sports, const ShareRule& rule,
                      Amount stake, Amount result_share, SportTotals& totals) {
   Amount n = wager.get(cust::team_count);
-  for (char sport : team_sports) {
+  for (Sport sport : team_sports) {
     if (!rule.counts(sport)) continue;
     totals.add(sport, rule.wagered, stake / n);
     totals.add(sport, rule.result, result_share / n);
   }
 }
 
-std::vector<char> parlay_team_sports(const CustRecord& wager) {
-  std::vector<char> sports{wager.get(cust::sport_code)[0]};
-  for (int j = 1; j < int(wager.get(cust::team_count)); ++j) sports.push_back(wager.get(cust::leg_sport(j))[0]);
+std::vector<Sport> parlay_team_sports(const CustRecord& wager) {
+  std::vector<Sport> sports{Sport::of(wager.get(cust::sport_code))};
+  for (int j = 1; j < int(wager.get(cust::team_count)); ++j) sports.push_back(Sport::of(wager.get(cust::leg_sport(j))));
   return sports;
 }
 
-std::vector<char> baseball_parlay_team_sports(const CustRecord& wager) {
-  std::vector<char> sports;
-  for (int j = 1; j <= int(wager.get(cust::team_count)); ++j) sports.push_back(wager.get(cust::bb_leg_sport(j))[0]);
+std::vector<Sport> baseball_parlay_team_sports(const CustRecord& wager) {
+  std::vector<Sport> sports;
+  for (int j = 1; j <= int(wager.get(cust::team_count)); ++j) sports.push_back(Sport::of(wager.get(cust::bb_leg_sport(j))));
   return sports;
 }
 
 }  // namespace
 
-Amount add_to_run_figure(Amount figure, Amount amount) { return (figure + amount) % kSevenDigits; }
+Amount add_to_run_figure(Amount figure, Amount amount) { return keep_low_order_digits(figure + amount, kRunFigureDigits); }
 
 void add_shares(const GradedWager& graded, const Payout& payout, DebitCredit choice, SportTotals& totals) {
   const CustRecord& wager = graded.wager;
   Amount result_share = choice == DebitCredit::kCredit ? -payout.result : payout.result;
-  char sport = wager.get(cust::sport_code)[0];
+  const Sport sport = Sport::of(wager.get(cust::sport_code));
   Amount stake = wager.get(cust::stake);
   switch (graded.kind) {
     case WagerKind::kStraight:

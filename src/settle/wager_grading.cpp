@@ -7,9 +7,9 @@
 
 namespace tb::settlement {
 
-GradedWager grade_wager(const CustRecord& wager, const GameBook& games, const SportOddsTable& table) {
+GradedWager grade_wager(const CustRecord& wager, const GameBook& games, const OddsTable& table) {
   GradedWager graded{wager_kind(wager), Verdict::kNotGraded, wager};
-  const SportOdds* own_sport = table.find(wager.get(cust::sport_code)[0]);
+  const SportOdds* own_sport = table.find(Sport::of(wager.get(cust::sport_code)));
   switch (graded.kind) {
     case WagerKind::kStraight:
       graded.verdict = grade_straight(wager, games, *own_sport);

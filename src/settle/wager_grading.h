@@ -5,7 +5,7 @@
 #include "common/cust_record.h"
 #include "settle/game_book.h"
 #include "settle/grading.h"
-#include "settle/sport_odds_table.h"
+#include "common/odds_table.h"
 #include "settle/wager_kind.h"
 
 namespace tb::settlement {
@@ -16,6 +16,6 @@ struct GradedWager {
   CustRecord wager;
 };
 
-GradedWager grade_wager(const CustRecord& wager, const GameBook& games, const SportOddsTable& table);
+GradedWager grade_wager(const CustRecord& wager, const GameBook& games, const OddsTable& table);
 
 }  // namespace tb::settlement

@@ -6,8 +6,8 @@ namespace tb::settlement {
 
 WagerKind wager_kind(const CustRecord& wager) {
   std::string_view type = wager.get(cust::wager_type);
-  std::string_view sport = wager.get(cust::sport_code);
-  if (sport == "6") {
+  const Sport sport = Sport::of(wager.get(cust::sport_code));
+  if (sport.is_baseball()) {
     if (type == "PAR") return WagerKind::kBaseballParlay;
     switch (baseball_kind(type)) {
       case BaseballKind::kSide:
@@ -18,7 +18,7 @@ WagerKind wager_kind(const CustRecord& wager) {
         return WagerKind::kNotGraded;
     }
   }
-  if (sport < "1" || sport > "7") return WagerKind::kNotGraded;
+  if (!sport.is_known()) return WagerKind::kNotGraded;
   if (type == "STR") return WagerKind::kStraight;
   if (type == "TOT") return WagerKind::kTotal;
   if (type == "PAR") return WagerKind::kParlay;

@@ -1,17 +1,17 @@
 #include "settle/wager_pass.h"
 
-#include "settle/run_date_walk.h"
+#include "common/account_date_walk.h"
 #include "settle/wager_grading.h"
 
 namespace tb::settlement {
 
-WagerPassResult run_wager_pass(CustFile& accounts, const GameBook& games, const SportOddsTable& table,
+WagerPassResult run_wager_pass(CustFile& accounts, const GameBook& games, const OddsTable& table,
                                std::string_view run_date, DebitCredit choice) {
   WagerPassResult pass;
   CustRecord record;
   if (!accounts.read(cust::kAnchorKey, record).is_ok()) return pass;
   pass.anchor_found = true;
-  RunDateWalk walk(accounts, run_date);
+  AccountDateWalk walk(accounts, run_date);
   while (walk.next(record).is_ok()) {
     std::string_view date = record.get(cust::wager_date);
     if (date == "000000") pass.opening = add_to_run_figure(pass.opening, record.get(cust::balance));

@@ -6,7 +6,7 @@
 
 #include "common/indexed_file.h"
 #include "settle/game_book.h"
-#include "settle/sport_odds_table.h"
+#include "common/odds_table.h"
 #include "settle/sport_totals.h"
 #include "settle/wager_finishing.h"
 
@@ -19,7 +19,7 @@ struct WagerPassResult {
   SportTotals totals;
 };
 
-WagerPassResult run_wager_pass(CustFile& accounts, const GameBook& games, const SportOddsTable& table,
+WagerPassResult run_wager_pass(CustFile& accounts, const GameBook& games, const OddsTable& table,
                                std::string_view run_date, DebitCredit choice);
 
 }  // namespace tb::settlement

@@ -6,7 +6,7 @@
 namespace tb::settlement {
 namespace {
 
-constexpr Amount kSixDigits = 1'000'000;  // result_amount keeps six digits
+constexpr int kResultDigits = 6;  // result_amount keeps six digits
 
 std::vector<RollingTeam> teams_in_play(const CustRecord& wager) {
   std::vector<RollingTeam> teams;
@@ -72,7 +72,7 @@ Payout payout_of(const GradedWager& graded) {
     case Verdict::kNotGraded:
       break;
   }
-  payout.result %= kSixDigits;
+  payout.result = keep_low_order_digits(payout.result, kResultDigits);
   return payout;
 }
 

@@ -24,30 +24,28 @@ void set_odds(LineRecord& record, line::OddsField field, Odds odds) {
   record.set(field.take, odds.take);
 }
 
-bool has_teasers(char sport) { return sport >= '1' && sport <= '5'; }
-
 }  // namespace
 
-LineRecord default_control_record(char sport) {
+LineRecord default_control_record(Sport sport) {
   LineRecord record;
   record.put_raw(line::line_key, control_key(sport));
   // Every odds entry starts at zero; the sports that have odds get them below.
   for (std::size_t offset = 10; offset < 115; offset += 5) set_odds(record, line::odds_at(offset), {0, 0});
-  if (sport == '6') {
+  if (sport.is_baseball()) {
     record.set(line::baseball_line, kBaseballLineCents);
   } else {
     set_odds(record, line::straight_odds, kStraight);
     set_odds(record, line::total_odds, kTotal);
     for (int teams = 2; teams <= 5; ++teams) set_odds(record, line::parlay_odds(teams), kParlay[teams - 2]);
   }
-  if (has_teasers(sport))
+  if (sport.takes_teasers())
     for (int point_type = 1; point_type <= 3; ++point_type)
       for (int teams = 2; teams <= 6; ++teams)
         set_odds(record, line::teaser_odds(point_type, teams), kTeaser[point_type - 1][teams - 2]);
   record.set(line::straight_imbalance, kStraightImbalance);
   record.set(line::total_imbalance, kTotalImbalance);
   for (int k = 1; k <= int(line::kRunTotals); ++k) record.set(line::run_totals(k), 0);
-  if (sport == '7') record.set(line::hockey_line_style, "1");
+  if (sport.is_hockey()) record.set(line::hockey_line_style, "1");
   record.set(line::collect_on_ties, "NNNN");
   return record;
 }

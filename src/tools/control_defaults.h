@@ -16,6 +16,6 @@
 
 namespace tb {
 
-LineRecord default_control_record(char sport);
+LineRecord default_control_record(Sport sport);
 
 }  // namespace tb

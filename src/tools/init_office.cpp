@@ -12,13 +12,12 @@
 namespace tb {
 namespace {
 
-constexpr char kSports[] = "1234567";
 
 void fill_new_office(Office& office, bool demo, const Clock& clock) {
   UnitOfWork unit(office);
   LineFile lines(office);
   lines.open_input_output();
-  for (char sport : std::string_view(kSports)) lines.write(default_control_record(sport));
+  for (Sport sport : kSports) lines.write(default_control_record(sport));
   lines.close();
   CustFile accounts(office);
   accounts.open_input_output();

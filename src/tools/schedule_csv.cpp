@@ -8,6 +8,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "common/team_pairing.h"
 #include "tools/office_tools.h"
 
 namespace tb {
@@ -20,7 +21,6 @@ constexpr std::array<std::string_view, 11> kColumns = {
 constexpr std::array<std::string_view, 4> kRequired = {"sport", "date", "team", "name"};
 constexpr std::array<std::string_view, 5> kBaseballOnly = {"money_line", "run_line", "total_price", "price_side",
                                                            "pitcher"};
-constexpr char kBaseball = '6';
 
 [[noreturn]] void refuse(int line_no, std::string_view field, const std::string& why) {
   throw InputError("line " + std::to_string(line_no) + ", field " + std::string(field) + ": " + why +
@@ -113,10 +113,10 @@ std::vector<std::string_view> read_header(int line_no, std::string_view line) {
   return header;
 }
 
-char sport_of(const Row& row) {
+Sport sport_of(const Row& row) {
   std::string_view sport = row.text("sport");
-  if (sport.size() != 1 || sport[0] < '1' || sport[0] > '7') row.refuse_field("sport", "a sport code 1 to 7");
-  return sport[0];
+  if (sport.size() != 1 || !Sport::of(sport).is_known()) row.refuse_field("sport", "a sport code 1 to 7");
+  return Sport::of(sport);
 }
 
 std::string date_of(const Row& row) {
@@ -173,12 +173,12 @@ void post_baseball_prices(const Row& row, LineRecord& record) {
 }
 
 LineRecord team_record(const Row& row) {
-  char sport = sport_of(row);
+  const Sport sport = sport_of(row);
   std::string date = date_of(row);
   Amount team = row.number("team", 1, 999, false, "a team number 001 to 999").value_or(0);
   if (team == 0) row.refuse_field("team", "a team number 001 to 999");
   LineRecord record = new_team_record(sport, date, int(team), name_of(row));
-  if (sport == kBaseball)
+  if (sport.is_baseball())
     post_baseball_prices(row, record);
   else
     post_spread_and_total(row, record);
@@ -187,7 +187,7 @@ LineRecord team_record(const Row& row) {
 
 // The total a game is posted at, as it stands in the team's first total slot.
 std::string_view posted_total(const LineRecord& record) {
-  return record.raw(record.raw(line::sport_code)[0] == kBaseball ? line::bb_total(1) : line::slot_total(1));
+  return record.raw(Sport::of(record.raw(line::sport_code)).is_baseball() ? line::bb_total(1) : line::slot_total(1));
 }
 
 // Every team needs its opponent (odd n and n + 1) on the same date, posted at the same total.
@@ -201,9 +201,9 @@ void check_games(const std::vector<ScheduledTeam>& teams) {
   for (const auto& team : teams) {
     const LineRecord& record = team.record;
     Amount team_no = record.get(line::team_no);
-    Amount opponent = team_no % 2 == 1 ? team_no + 1 : team_no - 1;
+    Amount opponent = partner_of(team_no);
     auto found = opponent > 999 ? by_key.end()
-                                : by_key.find(line_key(record.raw(line::sport_code)[0],
+                                : by_key.find(line_key(Sport::of(record.raw(line::sport_code)),
                                                        record.raw(line::sched_date), int(opponent)));
     if (found == by_key.end())
       refuse(team.line_no, "team", "team " + digits_text(team_no, 3) + " has no opponent " +

@@ -143,11 +143,11 @@ TEST(AccountDeletion, ZeroBalanceRemovesTheMasterAndEveryWagerOfTheAccountOnly) 
   EXPECT_EQ(accepts_of(run.transcript), expected) << "no question for a zero balance";
   EXPECT_EQ(rows_at_accept_of(run.transcript, 2)[23], row_of({{1, "Account Deleted"}, {17, "... Enter to Continue"}}));
   EXPECT_FALSE(office.has_cust(master_key(5)));
-  EXPECT_FALSE(office.has_cust(wager_key(5, kDate, '1', 101, 1)));
-  EXPECT_FALSE(office.has_cust(wager_key(5, kDate, '1', 101, 2)));
-  EXPECT_FALSE(office.has_cust(wager_key(5, kDate, '1', 203, 1)));
-  for (const auto& key : {std::string(cust::kAnchorKey), master_key(4), wager_key(4, kDate, '1', 101, 1), master_key(6),
-                          wager_key(6, kDate, '1', 101, 1)})
+  EXPECT_FALSE(office.has_cust(wager_key(5, kDate, Sport('1'), 101, 1)));
+  EXPECT_FALSE(office.has_cust(wager_key(5, kDate, Sport('1'), 101, 2)));
+  EXPECT_FALSE(office.has_cust(wager_key(5, kDate, Sport('1'), 203, 1)));
+  for (const auto& key : {std::string(cust::kAnchorKey), master_key(4), wager_key(4, kDate, Sport('1'), 101, 1), master_key(6),
+                          wager_key(6, kDate, Sport('1'), 101, 1)})
     EXPECT_TRUE(office.has_cust(key)) << key;
 }
 
@@ -175,7 +175,7 @@ TEST(AccountDeletion, BalanceNotZeroNeedsAnUpperCaseY) {
     auto run = run_ledger(office, "09", "1", "D", c.typed);
     EXPECT_EQ(accepts_of(run.transcript), c.accepts) << c.comment;
     EXPECT_EQ(office.has_cust(master_key(5)), !c.deleted) << c.comment;
-    EXPECT_EQ(office.has_cust(wager_key(5, kDate, '1', 101, 1)), !c.deleted) << c.comment;
+    EXPECT_EQ(office.has_cust(wager_key(5, kDate, Sport('1'), 101, 1)), !c.deleted) << c.comment;
   }
   TestOffice office;
   office.put(account(5, "OWES", -120));

@@ -13,7 +13,7 @@ std::string team_at(int r) { return at(r, 10, 3); }
 std::string score_at(int r) { return at(r, 35, 3); }
 
 Amount score_of(TestOffice& office, int team_no) {
-  return office.line(line_key('1', kDate, team_no)).get(line::final_score);
+  return office.line(line_key(Sport('1'), kDate, team_no)).get(line::final_score);
 }
 
 struct EntryCase {
@@ -121,13 +121,13 @@ TEST(FinalScoreEntry, WorksOnTheDateTypedInTheDialogOnlyForThatCall) {
   office.put(team('1', 101, "OTHERDAY", 0, "261222"));
   office.put(team('1', 102, "OTHERDAY", 0, "261222"));
   auto first = run_ledger(office, "06", "1", " ", {"N", "261222", "101", "11", "12", "999"});
-  EXPECT_EQ(office.line(line_key('1', "261222", 101)).get(line::final_score), 11);
+  EXPECT_EQ(office.line(line_key(Sport('1'), "261222", 101)).get(line::final_score), 11);
   EXPECT_EQ(row(first, 2).substr(66), "26/12/22") << "the heading shows the date worked on";
   auto second = run_ledger(office, "06", "1", " ", {"Y", "101", "21", "22", "999"});
   EXPECT_EQ(rows_at_accept_of(second.transcript, 1)[9].substr(41, 6), "261221")
       << "the next call starts from its own date parameter";
   EXPECT_EQ(score_of(office, 101), 21);
-  EXPECT_EQ(office.line(line_key('1', "261222", 101)).get(line::final_score), 11);
+  EXPECT_EQ(office.line(line_key(Sport('1'), "261222", 101)).get(line::final_score), 11);
 }
 
 // Baseball: score and starting pitcher per team.
@@ -150,8 +150,8 @@ TEST(FinalScoreEntry, BaseballStoresScoreAndStartingPitcher) {
   const std::vector<std::string> expected{kDialog,          bb_team_at(9),    bb_score_at(9), bb_pitcher_at(9),
                                           bb_score_at(10), bb_pitcher_at(10), bb_team_at(12)};
   EXPECT_EQ(accepts_of(run.transcript), expected);
-  LineRecord visitor = office.line(line_key('6', kDate, 601));
-  LineRecord home = office.line(line_key('6', kDate, 602));
+  LineRecord visitor = office.line(line_key(Sport('6'), kDate, 601));
+  LineRecord home = office.line(line_key(Sport('6'), kDate, 602));
   EXPECT_EQ(visitor.get(line::baseball_score), 7);
   EXPECT_EQ(visitor.raw(line::baseball_score), "07");
   EXPECT_EQ(visitor.get(line::pitcher_no), 17) << "the starting pitcher replaces the listed one";
@@ -177,15 +177,15 @@ TEST(FinalScoreEntry, BaseballSecondEntryOfAGameTypesItsScoresAnew) {
   office.put(baseball_team(602, "METS", 31, 4));
   auto run = run_ledger(office, "06", "6", " ", {"Y", "601", "", "16", "6", "31", "999"});
   EXPECT_EQ(rows_at_accept_of(run.transcript, 3)[8].substr(44, 2), " 0") << "the field shows 00, not the stored 5";
-  EXPECT_EQ(office.line(line_key('6', kDate, 601)).get(line::baseball_score), 0);
-  EXPECT_EQ(office.line(line_key('6', kDate, 602)).get(line::baseball_score), 6);
+  EXPECT_EQ(office.line(line_key(Sport('6'), kDate, 601)).get(line::baseball_score), 0);
+  EXPECT_EQ(office.line(line_key(Sport('6'), kDate, 602)).get(line::baseball_score), 6);
 }
 
 TEST(FinalScoreEntry, BaseballPitcherWithoutRecordIsStoredWithABlankName) {
   TestOffice office;
   put_baseball_game(office);
   auto run = run_ledger(office, "06", "6", " ", {"Y", "601", "2", "99", "1", "16", "999"});
-  EXPECT_EQ(office.line(line_key('6', kDate, 601)).get(line::pitcher_no), 99);
+  EXPECT_EQ(office.line(line_key(Sport('6'), kDate, 601)).get(line::pitcher_no), 99);
   EXPECT_EQ(row(run, 9), row_of({{2, "601"}, {7, "CUBS"}, {19, "16"}, {24, "MADDUX"}, {46, "2"}, {51, "99"}}));
   EXPECT_EQ(row(run, 10).substr(54), "MADDUX");
 }
@@ -216,7 +216,7 @@ TEST(FinalScoreEntry, BaseballRefusedTeamsAreRetypedAtOnce) {
   EXPECT_EQ(accepts_of(run.transcript), expected);
   EXPECT_EQ(rows_at_accept_of(run.transcript, 3)[23], "Team # MUST be Odd ... Re-Enter");
   EXPECT_EQ(rows_at_accept_of(run.transcript, 4)[23], "Invalid Team # ... Re-Enter");
-  EXPECT_EQ(office.line(line_key('6', kDate, 601)).get(line::pitcher_no), 16) << "nothing written";
+  EXPECT_EQ(office.line(line_key(Sport('6'), kDate, 601)).get(line::pitcher_no), 16) << "nothing written";
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(LedgerDispatch, CommandLineRunsTheLedgerWithItsDefaults) {
   const std::string command = std::string("TALLYBOOK_NOW=2612211200 ") + TALLYBOOK_BINARY + " --db " +
                               office.db_path().string() + " --script " + script.string() + " ledger";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(office.line(line_key('1', kDate, 101)).get(line::final_score), 3)
+  EXPECT_EQ(office.line(line_key(Sport('1'), kDate, 101)).get(line::final_score), 3)
       << "code 06, today's date and sport 1 by default";
 }
 

@@ -19,7 +19,7 @@ inline constexpr std::string_view kDate = "261221";
 
 inline LineRecord team(char sport, int team_no, std::string_view name, int score = 0,
                        std::string_view date = kDate) {
-  LineRecord record = new_team_record(sport, date, team_no, name);
+  LineRecord record = new_team_record(Sport(sport), date, team_no, name);
   record.set(sport == '6' ? line::baseball_score : line::final_score, score);
   return record;
 }
@@ -48,7 +48,7 @@ inline CustRecord account(int acct_no, std::string_view name, Amount balance, Am
 
 inline CustRecord wager(int acct_no, int team_no, int seq = 1) {
   CustRecord record;
-  record.put_raw(cust::cust_key, wager_key(acct_no, kDate, '1', team_no, seq));
+  record.put_raw(cust::cust_key, wager_key(acct_no, kDate, Sport('1'), team_no, seq));
   record.set(cust::wager_type, "STR");
   record.set(cust::stake, 50);
   record.set(cust::result_amount, 0);

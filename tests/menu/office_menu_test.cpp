@@ -55,8 +55,8 @@ TEST(OfficeMenu, IntoFinalScoreEntryAndBack) {
   const std::vector<std::string> expected{kChoice,          kSport,           "at 10,23 width 1", "at 9,10 width 3",
                                           "at 9,35 width 3", "at 10,35 width 3", "at 12,10 width 3",  kChoice};
   EXPECT_EQ(accepts_of(run.transcript), expected);
-  EXPECT_EQ(office.line(line_key('3', "261221", 101)).get(line::final_score), 21) << "today's date, sport 3";
-  EXPECT_EQ(office.line(line_key('3', "261221", 102)).get(line::final_score), 14);
+  EXPECT_EQ(office.line(line_key(Sport('3'), "261221", 101)).get(line::final_score), 21) << "today's date, sport 3";
+  EXPECT_EQ(office.line(line_key(Sport('3'), "261221", 102)).get(line::final_score), 14);
   auto back = rows_at_accept_of(run.transcript, 8);
   EXPECT_EQ(back[1].substr(23, 11), "OFFICE MENU") << "the menu is drawn again";
   EXPECT_EQ(back[3].substr(24, 3), "NFL");

@@ -102,7 +102,7 @@ TEST(RealTerminal, DemoOfficeMenuIntoFinalScoreEntryStoresTheScore) {
   for (const auto& [team_no, score] : stored) {
     bool found = false;
     for (const auto& line : printed_lines(exported))
-      if (line.starts_with(line_key('3', kDate, team_no))) {
+      if (line.starts_with(line_key(Sport('3'), kDate, team_no))) {
         found = true;
         EXPECT_EQ(line.substr(184, 3), score) << "final_score of " << team_no << " as exported";
       }

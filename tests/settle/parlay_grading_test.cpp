@@ -20,9 +20,9 @@ GameBook football_games() {
   return games;
 }
 
-SportOddsTable table_with(std::string_view flags) {
-  SportOddsTable table;
-  for (char sport = '1'; sport <= '7'; ++sport) table.set(sport, sport_odds_from(control_record(sport, flags)));
+OddsTable table_with(std::string_view flags) {
+  OddsTable table;
+  for (char sport = '1'; sport <= '7'; ++sport) table.set(Sport(sport), sport_odds_from(control_record(sport, flags)));
   return table;
 }
 

@@ -71,7 +71,7 @@ TEST_F(SettleRun, SettlesTheDateEndToEnd) {
   EXPECT_EQ(office.cust(master_key(101)).get(cust::balance), -200) << "a layoff's result the other way";
 
   // Only ordinary accounts enter the totals; "C" reverses the results.
-  LineRecord football = office.line(control_key('3'));
+  LineRecord football = office.line(control_key(Sport('3')));
   EXPECT_EQ(football.get(line::run_totals(line::kStraightWagered)), 220);
   EXPECT_EQ(football.get(line::run_totals(line::kStraightResult)), 10);
 
@@ -119,7 +119,7 @@ TEST_F(SettleRun, RewritesTheLoweredOddsTeasedLinesAndNoActionMarks) {
   EXPECT_EQ(b.get(cust::bb_leg_side_choice(2)), "9");
   EXPECT_EQ(b.get(cust::result_amount), 150);
   EXPECT_EQ(b.get(cust::wager_status), "9");
-  EXPECT_EQ(office.line(control_key('6')).get(line::run_totals(line::kParlayWagered)), 100);
+  EXPECT_EQ(office.line(control_key(Sport('6'))).get(line::run_totals(line::kParlayWagered)), 100);
 }
 
 TEST_F(SettleRun, StartsWithTheMarkerAndShowsTheDialog) {
@@ -228,7 +228,7 @@ TEST_F(SettleRun, TheSameDateSettledTwice) {
   EXPECT_EQ(office.cust(master_key(2)).get(cust::balance), -450);
 
   LineFile lines(office.office());
-  LineRecord team = office.line(line_key('3', kRunDate, 3));
+  LineRecord team = office.line(line_key(Sport('3'), kRunDate, 3));
   team.set(line::final_score, 30);
   lines.rewrite(team);
   auto second = office.run(settle_on(), full_run_script());
@@ -236,7 +236,7 @@ TEST_F(SettleRun, TheSameDateSettledTwice) {
   EXPECT_EQ(office.cust(master_key(1)).get(cust::balance), 1200);
   EXPECT_EQ(office.cust(master_key(2)).get(cust::balance), -450) << "posted once only";
   EXPECT_EQ(second.screen.text_at(18, 54, 19), "This Run:      -100");
-  EXPECT_EQ(office.line(control_key('3')).get(line::run_totals(line::kStraightWagered)), 220)
+  EXPECT_EQ(office.line(control_key(Sport('3'))).get(line::run_totals(line::kStraightWagered)), 220)
       << "each run adds its own totals";
 }
 
@@ -274,10 +274,10 @@ TEST_F(SettleRun, PostsEveryKindIntoItsRunTotals) {
       {'6', kTotalResult, 90},   {'7', kParlayWagered, 50},  {'7', kParlayResult, 130},
   };
   for (const auto& p : posted)
-    EXPECT_EQ(fresh.line(control_key(p.sport)).get(line::run_totals(p.total)), p.amount)
+    EXPECT_EQ(fresh.line(control_key(Sport(p.sport))).get(line::run_totals(p.total)), p.amount)
         << "sport " << p.sport << " total " << int(p.total);
   for (char sport : {'6', '7'})
-    EXPECT_EQ(fresh.line(control_key(sport)).raw(TextField{181, 18}), std::string(18, ' ')) << "sport " << sport;
+    EXPECT_EQ(fresh.line(control_key(Sport(sport))).raw(TextField{181, 18}), std::string(18, ' ')) << "sport " << sport;
 }
 
 TEST_F(SettleRun, AMissingControlRecordStopsThePostingThere) {
@@ -290,8 +290,8 @@ TEST_F(SettleRun, AMissingControlRecordStopsThePostingThere) {
   fresh.put(straight_bet({}, '3', 1, 0, 100));
   fresh.put(straight_bet({}, '5', 1, 0, 100));
   fresh.run(settle_on(), full_run_script());
-  EXPECT_EQ(fresh.line(control_key('3')).get(line::run_totals(line::kStraightWagered)), 110);
-  EXPECT_EQ(fresh.line(control_key('5')).get(line::run_totals(line::kStraightWagered)), 0);
+  EXPECT_EQ(fresh.line(control_key(Sport('3'))).get(line::run_totals(line::kStraightWagered)), 110);
+  EXPECT_EQ(fresh.line(control_key(Sport('5'))).get(line::run_totals(line::kStraightWagered)), 0);
   EXPECT_EQ(fresh.cust(master_key(1)).get(cust::balance), 200) << "the balances are posted all the same";
 }
 

@@ -82,11 +82,11 @@ TEST(FinishingAGradedWager, ResultThisRunAndSharesPerSport) {
     EXPECT_EQ(graded.wager.get(cust::wager_status), "8") << c.comment;
     EXPECT_EQ(this_run, c.this_run) << c.comment;
     SportTotals expected;
-    for (const Share& share : c.shares) expected.add(share.sport, share.total, share.amount);
+    for (const Share& share : c.shares) expected.add(Sport(share.sport), share.total, share.amount);
     for (char sport = '1'; sport <= '7'; ++sport)
       for (int k = 1; k <= int(line::kRunTotals); ++k) {
         auto total = static_cast<line::RunTotal>(k);
-        EXPECT_EQ(totals.get(sport, total), expected.get(sport, total)) << c.comment << " sport " << sport << " total " << k;
+        EXPECT_EQ(totals.get(Sport(sport), total), expected.get(Sport(sport), total)) << c.comment << " sport " << sport << " total " << k;
       }
   }
 }

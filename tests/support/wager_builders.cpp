@@ -12,7 +12,7 @@ void set_odds(LineRecord& record, line::OddsField field, Amount lay10, Amount ta
 
 CustRecord new_wager(WagerKey key, char sport, int team_no, std::string_view type, Amount stake) {
   CustRecord wager;
-  wager.put_raw(cust::cust_key, wager_key(key.acct_no, key.date, sport, team_no, key.seq));
+  wager.put_raw(cust::cust_key, wager_key(key.acct_no, key.date, Sport(sport), team_no, key.seq));
   wager.set(cust::wager_team_name, "TEAM" + digits_text(team_no, 3));
   wager.set(cust::wager_type, type);
   wager.set(cust::team_count, 0);
@@ -55,7 +55,7 @@ CustRecord multi_team(WagerKey key, std::string_view type, Leg first, const std:
 
 LineRecord control_record(char sport, std::string_view collect_flags) {
   LineRecord record;
-  record.put_raw(line::line_key, control_key(sport));
+  record.put_raw(line::line_key, control_key(Sport(sport)));
   set_odds(record, line::straight_odds, 110, 10);
   set_odds(record, line::total_odds, 110, 10);
   set_odds(record, line::parlay_odds(2), 100, 26);
@@ -78,7 +78,7 @@ LineRecord control_record(char sport, std::string_view collect_flags) {
 }
 
 LineRecord team_line(char sport, std::string_view date, int team_no, int score, int pitcher_no) {
-  LineRecord record = new_team_record(sport, date, team_no, "TEAM" + digits_text(team_no, 3));
+  LineRecord record = new_team_record(Sport(sport), date, team_no, "TEAM" + digits_text(team_no, 3));
   if (sport == '6') {
     record.set(line::baseball_score, score);
     record.set(line::pitcher_no, pitcher_no);

@@ -1,7 +1,7 @@
 // The settlement passes position past the wagers of other dates; they must still meet
 // every record a full walk would keep: each account's first record, every record dated
 // "000000" and every record of the run date, in key order, on damaged keys too.
-#include "settle/run_date_walk.h"
+#include "common/account_date_walk.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "support/test_office.h"
 
-namespace tb::settlement {
+namespace tb {
 namespace {
 
 CustRecord at(std::string_view key) {
@@ -33,7 +33,7 @@ std::vector<std::string> kept_by_full_walk(CustFile& file, std::string_view run_
   return kept;
 }
 
-TEST(RunDateWalk, MeetsWhatAFullWalkKeeps) {
+TEST(AccountDateWalk, MeetsWhatAFullWalkKeeps) {
   const std::vector<std::string> keys = {
       "000000000000001",                                        // the anchor
       "000126121700000", "000126122113011", "000126122213011",  // an account without a master
@@ -55,7 +55,7 @@ TEST(RunDateWalk, MeetsWhatAFullWalkKeeps) {
     std::vector<std::string> met;
     CustRecord record;
     file.read(cust::kAnchorKey, record);
-    RunDateWalk walk(file, run_date);
+    AccountDateWalk walk(file, run_date);
     while (walk.next(record).is_ok()) {
       met.emplace_back(record.get(cust::cust_key));
       if (record.get(cust::wager_date) == run_date) file.rewrite(record);  // the passes rewrite as they go
@@ -65,4 +65,4 @@ TEST(RunDateWalk, MeetsWhatAFullWalkKeeps) {
 }
 
 }  // namespace
-}  // namespace tb::settlement
+}  // namespace tb

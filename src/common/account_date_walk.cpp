@@ -1,8 +1,8 @@
-#include "settle/run_date_walk.h"
+#include "common/account_date_walk.h"
 
 #include <algorithm>
 
-namespace tb::settlement {
+namespace tb {
 namespace {
 
 constexpr std::string_view kMasterDate = "000000";
@@ -23,12 +23,12 @@ std::string next_account(std::string_view acct) {
 
 }  // namespace
 
-RunDateWalk::RunDateWalk(CustFile& accounts, std::string_view run_date)
-    : accounts_(accounts), wanted_{std::string(kMasterDate), std::string(run_date)} {
+AccountDateWalk::AccountDateWalk(CustFile& accounts, std::string_view date)
+    : accounts_(accounts), wanted_{std::string(kMasterDate), std::string(date)} {
   if (wanted_[1] < wanted_[0]) std::swap(wanted_[0], wanted_[1]);
 }
 
-FileStatus RunDateWalk::skip_to(std::string_view acct, std::string_view date) {
+FileStatus AccountDateWalk::skip_to(std::string_view acct, std::string_view date) {
   for (const std::string& wanted : wanted_)
     if (date < wanted) return accounts_.start(std::string(acct) + wanted, IndexedFile::StartMode::kNotLessThan);
   std::string next = next_account(acct);
@@ -36,7 +36,7 @@ FileStatus RunDateWalk::skip_to(std::string_view acct, std::string_view date) {
   return accounts_.start(next, IndexedFile::StartMode::kNotLessThan);
 }
 
-FileStatus RunDateWalk::next(CustRecord& record) {
+FileStatus AccountDateWalk::next(CustRecord& record) {
   for (;;) {
     FileStatus status = accounts_.read_next(record);
     if (!status.is_ok()) return status;
@@ -48,4 +48,4 @@ FileStatus RunDateWalk::next(CustRecord& record) {
   }
 }
 
-}  // namespace tb::settlement
+}  // namespace tb
