@@ -11,9 +11,9 @@ void account_add(LedgerCall& call) {
   Terminal& t = call.terminal();
   const std::string today = call.platform.clock.yymmdd();
   account_screen(call, "ACCOUNT FILE ADD");
-  int row = kFirstAccountRow;
+  ListPager rows(call.terminal(), kAccountEntryRows);
   for (;;) {
-    const int acct_no = accept_account(call, row);
+    const int acct_no = accept_account(call, rows.row());
     clear_message(t);
     if (acct_no == 0) {
       show(t, ledger_message::kInvalidAccount);
@@ -26,11 +26,12 @@ void account_add(LedgerCall& call) {
       continue;
     }
     master = new_master(acct_no, "", 0, 0, today);
-    accept_account_values(call, row, master);
+    accept_account_values(call, rows.row(), master);
     UnitOfWork unit(call.platform.office);
     call.cust_file->write(master);
     unit.commit();
-    advance_row(call, row);
+    rows.advance();
+    rows.make_room();
   }
 }
 

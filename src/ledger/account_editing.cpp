@@ -9,18 +9,19 @@ namespace tb {
 
 void account_editing(LedgerCall& call) {
   account_screen(call, "ACCOUNT EDITING");
-  int row = kFirstAccountRow;
+  ListPager rows(call.terminal(), kAccountEntryRows);
   for (;;) {
     CustRecord master;
-    const AccountAnswer answer = ask_existing_account(call, row, master);
+    const AccountAnswer answer = ask_existing_account(call, rows.row(), master);
     if (answer == AccountAnswer::kEnd) return;
     if (answer == AccountAnswer::kInvalid) continue;
-    show_account(call, row, master, false);
-    accept_account_values(call, row, master);
+    show_account(call, rows.row(), master, false);
+    accept_account_values(call, rows.row(), master);
     UnitOfWork unit(call.platform.office);
     call.cust_file->rewrite(master);
     unit.commit();
-    advance_row(call, row);
+    rows.advance();
+    rows.make_room();
   }
 }
 

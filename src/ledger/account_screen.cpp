@@ -2,7 +2,6 @@
 
 #include "common/display_edit.h"
 #include "common/field_entry.h"
-#include "common/list_rows.h"
 #include "common/screen_conventions.h"
 #include "ledger/ledger_messages.h"
 
@@ -40,12 +39,6 @@ void show_account(LedgerCall& call, int row, const CustRecord& master, bool with
   t.put(row, kBalanceCol, balance_text(master.get(cust::balance)));
   t.put(row, kYtdCol, ytd_text(master.get(cust::ytd_amount)));
   if (with_date) t.put(row, kAsOfCol, edited_date(master.get(cust::as_of_date)));
-}
-
-void advance_row(LedgerCall& call, int& row) {
-  if (++row <= kLastAccountRow) return;
-  clear_rows(call.terminal(), kFirstAccountRow, 22);
-  row = kFirstAccountRow;
 }
 
 void accept_account_values(LedgerCall& call, int row, CustRecord& master) {

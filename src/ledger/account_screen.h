@@ -9,12 +9,15 @@
 #include <string_view>
 
 #include "common/cust_record.h"
+#include "common/list_pager.h"
 #include "ledger/ledger_call.h"
 
 namespace tb {
 
-inline constexpr int kFirstAccountRow = 7;
-inline constexpr int kLastAccountRow = 21;  // the row after it starts the list again
+// Add and edit take one account a row from row 7; after row 21 the rows are cleared (to
+// row 22) and the list starts again at row 7.
+inline constexpr ListRows kAccountEntryRows{7, 21, 22};
+inline constexpr int kFirstAccountRow = kAccountEntryRows.first;
 
 // Columns of an account's list row.
 inline constexpr int kAcctNoCol = 14;
@@ -37,9 +40,6 @@ enum class AccountAnswer { kFound, kInvalid, kEnd };
 AccountAnswer ask_existing_account(LedgerCall& call, int row, CustRecord& master);
 // The account's name, balance and year-to-date amount on the row (and the as-of date).
 void show_account(LedgerCall& call, int row, const CustRecord& master, bool with_date);
-// The next list row of add and edit: after row 21 the rows are cleared and the list
-// starts again at row 7.
-void advance_row(LedgerCall& call, int& row);
 // Takes the name, the balance and the year-to-date amount typed over those shown.
 void accept_account_values(LedgerCall& call, int row, CustRecord& master);
 // A range of accounts to list or print: its first account exists.

@@ -1,7 +1,6 @@
 // Account verify ("09" "V"): the accounts of a range listed one a row, the missing numbers
 // left out without a gap, with a pause each time the list rows are full.
 #include "common/field_entry.h"
-#include "common/list_rows.h"
 #include "common/screen_conventions.h"
 #include "ledger/account_screen.h"
 #include "ledger/ledger_messages.h"
@@ -9,20 +8,17 @@
 namespace tb {
 namespace {
 
-constexpr int kLastListRow = 22;
+// The list takes rows 7 to 22, one account a row.
+constexpr ListRows kListRows{kFirstAccountRow, 22, 22};
 
 // The range from its first account, which exists, to the last number.
 void list_range(LedgerCall& call, int acct_no, int last, CustRecord master) {
   Terminal& t = call.terminal();
-  int row = kFirstAccountRow;
+  ListPager rows(t, kListRows, [&] { show_and_wait(t, ledger_message::kMore); });
   for (;;) {
-    show_account(call, row, master, true);
-    if (row > kLastAccountRow) {
-      show_and_wait(t, ledger_message::kMore);
-      clear_rows(t, kFirstAccountRow, kLastListRow);
-      row = kFirstAccountRow - 1;
-    }
-    ++row;
+    show_account(call, rows.row(), master, true);
+    rows.advance();
+    rows.make_room();
     do {
       if (++acct_no > last) {
         display_ended(t);

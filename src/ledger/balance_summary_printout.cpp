@@ -2,6 +2,7 @@
 // totals of their balances and last activities.
 #include "common/display_edit.h"
 #include "common/field_entry.h"
+#include "common/page_control.h"
 #include "common/print_line.h"
 #include "common/screen_conventions.h"
 #include "ledger/account_screen.h"
@@ -42,17 +43,13 @@ PrintLine account_line(const CustRecord& master) {
 void print_range(LedgerCall& call, int acct_no, int last, CustRecord master) {
   PrintJob& job = *call.print_job;
   Amount balance_total = 0, activity_total = 0;
-  print_headings(call);
-  int lines = 0;
+  PageControl pages(job, kAccountsPerPage, [&] { print_headings(call); });
+  pages.begin();
   for (;;) {
     balance_total = add_in_six_digits(balance_total, master.get(cust::balance));
     activity_total = add_in_six_digits(activity_total, master.get(cust::last_activity));
     job.advance_then_write(2, account_line(master));
-    if (++lines >= kAccountsPerPage) {
-      lines = 0;
-      job.new_page();
-      print_headings(call);
-    }
+    pages.after_item();
     do {
       if (++acct_no > last) {
         job.advance_then_write(

@@ -5,7 +5,6 @@
 
 #include "common/display_edit.h"
 #include "common/field_entry.h"
-#include "common/list_rows.h"
 #include "common/screen_conventions.h"
 #include "common/team_pairing.h"
 #include "ledger/ledger_messages.h"
@@ -43,9 +42,9 @@ void enter_team(LedgerCall& call, int row, LineRecord& record) {
 }
 
 // One game from its odd team on; false when the operator ends the function.
-bool enter_game(LedgerCall& call, int& row) {
+bool enter_game(LedgerCall& call, ListPager& rows) {
   Terminal& t = call.terminal();
-  int team = int(accept_number(t, row, kTeamCol, 3, 0, false));
+  int team = int(accept_number(t, rows.row(), kTeamCol, 3, 0, false));
   clear_message(t);
   if (team == kEndTeam) return false;
   if (!is_odd_team(team)) {
@@ -57,17 +56,17 @@ bool enter_game(LedgerCall& call, int& row) {
     show(t, ledger_message::kInvalidTeam);
     return true;
   }
-  enter_team(call, row, record);
+  enter_team(call, rows.row(), record);
 
   ++team;
-  ++row;
+  rows.advance();
   if (!read_team(call, team, record)) {
     show(t, ledger_message::kInvalidTeam);
     return true;
   }
-  t.put(row, kTeamCol, zero_suppressed(team, 3));
-  enter_team(call, row, record);
-  row += 2;
+  t.put(rows.row(), kTeamCol, zero_suppressed(team, 3));
+  enter_team(call, rows.row(), record);
+  rows.advance(2);
   return true;
 }
 
@@ -76,15 +75,13 @@ bool enter_game(LedgerCall& call, int& row) {
 void baseball_score_entry(LedgerCall& call) {
   score_screen(call, "ENTER FINAL SCORES");
   Terminal& t = call.terminal();
-  int row = kFirstScoreRow;
+  ListPager rows(t, kScoreRows, [&] {
+    enter_to_continue(t);
+    score_headings(call);
+  });
   for (;;) {
-    if (!game_fits(row)) {
-      enter_to_continue(t);
-      score_headings(call);
-      clear_rows(t, kFirstScoreRow, kLastScoreRow);
-      row = kFirstScoreRow;
-    }
-    if (!enter_game(call, row)) return;
+    rows.make_room(kGameRows);
+    if (!enter_game(call, rows)) return;
   }
 }
 

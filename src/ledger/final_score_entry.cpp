@@ -3,7 +3,6 @@
 // is typed. The baseball form is in baseball_score_entry.cpp.
 #include "common/display_edit.h"
 #include "common/field_entry.h"
-#include "common/list_rows.h"
 #include "common/screen_conventions.h"
 #include "common/team_pairing.h"
 #include "ledger/baseball_score_entry.h"
@@ -33,14 +32,11 @@ void final_score_entry(LedgerCall& call) {
   if (call.baseball()) return baseball_score_entry(call);
   score_screen(call, "ENTER FINAL SCORES");
   Terminal& t = call.terminal();
-  int row = kFirstScoreRow;
+  ListPager rows(t, kScoreRows);
   int team = 0;
   for (;;) {
-    if (!game_fits(row)) {
-      clear_rows(t, kFirstScoreRow, kLastScoreRow);
-      row = kFirstScoreRow;
-    }
-    team = int(accept_number(t, row, kTeamCol, 3, team, false));
+    rows.make_room(kGameRows);
+    team = int(accept_number(t, rows.row(), kTeamCol, 3, team, false));
     clear_message(t);
     if (team == kEndTeam) return;
     // The operator retypes at once: these two messages take no acknowledgement here.
@@ -55,19 +51,19 @@ void final_score_entry(LedgerCall& call) {
       team = 0;
       continue;
     }
-    enter_score(call, row, record);
+    enter_score(call, rows.row(), record);
 
     ++team;
-    ++row;
+    rows.advance();
     if (!read_team(call, team, record)) {
       show(t, ledger_message::kInvalidTeam);
       team = 0;
       continue;
     }
-    t.put(row, kTeamCol, zero_suppressed(team, 3));
-    enter_score(call, row, record);
+    t.put(rows.row(), kTeamCol, zero_suppressed(team, 3));
+    enter_score(call, rows.row(), record);
 
-    row += 2;
+    rows.advance(2);
     ++team;
   }
 }

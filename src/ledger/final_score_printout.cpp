@@ -6,6 +6,7 @@
 #include "common/date_dialog.h"
 #include "common/display_edit.h"
 #include "common/field_entry.h"
+#include "common/page_control.h"
 #include "common/print_line.h"
 #include "common/screen_conventions.h"
 #include "ledger/ledger_messages.h"
@@ -69,14 +70,11 @@ void print_scores(LedgerCall& call, LineRecord record) {
   const Heading heading{call.platform.clock.hhmm(), Sport::of(record.get(line::sport_code)).printed_name(),
                         edited_date(call.sched_date)};
   show_printing(call.terminal());
-  print_headings(job, heading, call.baseball());
-  for (int games = 0;; ++games) {
+  PageControl pages(job, kGamesPerPage, [&] { print_headings(job, heading, call.baseball()); });
+  pages.begin();
+  for (;;) {
     if (!of_working_date(call, record)) return;
-    if (games == kGamesPerPage) {
-      games = 0;
-      job.new_page();
-      print_headings(job, heading, call.baseball());
-    }
+    pages.before_item();
     job.write_then_advance(team_line(call, record, std::nullopt), 1);
     const Amount first_score = record.get(line::final_score);
     // The opponent is read by key; a schedule without it leaves a blank line in its place.

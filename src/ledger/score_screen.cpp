@@ -2,7 +2,6 @@
 
 #include "common/date_dialog.h"
 #include "common/display_edit.h"
-#include "common/list_rows.h"
 #include "common/field_entry.h"
 #include "common/screen_conventions.h"
 #include "common/team_pairing.h"
@@ -42,7 +41,7 @@ void score_screen(LedgerCall& call, std::string_view title) {
   // The heading shows the date the function works on, the typed one included.
   call.terminal().put(kTitleRow, 67, edited_date(call.sched_date));
   score_headings(call);
-  clear_rows(call.terminal(), kFirstScoreRow, kLastScoreRow);
+  clear_rows(call.terminal(), kScoreRows.first, kScoreRows.cleared);
 }
 
 FirstGameAnswer ask_first_game(LedgerCall& call, int& team) {

@@ -5,17 +5,17 @@
 
 #include <string_view>
 
+#include "common/list_pager.h"
 #include "ledger/ledger_call.h"
 
 namespace tb {
 
-inline constexpr int kFirstScoreRow = 9;
-inline constexpr int kLastScoreRow = 22;
+inline constexpr ListRows kScoreRows{9, 22, 22};
 inline constexpr int kEndTeam = 999;  // typed as a team number, ends the function
 
 // A game takes two rows of the list: after rows 21 and 22 the entry starts again at row 9,
 // and so it does when a missing opponent has shifted the games by one row.
-inline bool game_fits(int row) { return row < kLastScoreRow; }
+inline constexpr int kGameRows = 2;
 
 // Title line ("Schedule Date" and the working date) and sport line.
 void score_title(LedgerCall& call, std::string_view title);

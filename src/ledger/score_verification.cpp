@@ -3,7 +3,6 @@
 // settlement grades against them.
 #include "common/display_edit.h"
 #include "common/field_entry.h"
-#include "common/list_rows.h"
 #include "common/screen_conventions.h"
 #include "ledger/ledger_messages.h"
 #include "ledger/score_screen.h"
@@ -11,7 +10,6 @@
 
 namespace tb {
 namespace {
-
 
 void show_team(LedgerCall& call, int row, const LineRecord& record) {
   Terminal& t = call.terminal();
@@ -38,20 +36,16 @@ bool next_team(LedgerCall& call, LineRecord& record) {
 // The list from the positioned game to the last one of the date.
 void list_scores(LedgerCall& call) {
   Terminal& t = call.terminal();
-  int row = kFirstScoreRow;
+  ListPager rows(t, kScoreRows, [&] { show_and_wait(t, ledger_message::kCheckForAccuracy); });
   LineRecord record;
   for (;;) {
     if (!next_team(call, record)) break;
-    show_team(call, row, record);
-    ++row;
+    show_team(call, rows.row(), record);
+    rows.advance();
     if (!next_team(call, record)) break;
-    show_team(call, row, record);
-    row += 2;
-    if (!game_fits(row)) {
-      row = kFirstScoreRow;
-      show_and_wait(t, ledger_message::kCheckForAccuracy);
-      clear_rows(t, kFirstScoreRow, kLastScoreRow);
-    }
+    show_team(call, rows.row(), record);
+    rows.advance(2);
+    rows.make_room(kGameRows);
   }
   display_ended(t);
 }
