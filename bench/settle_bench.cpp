@@ -40,7 +40,7 @@ LineRecord control(char sport) {
 }
 
 void write_schedule(LineFile& lines) {
-  for (char sport = '1'; sport <= '7'; ++sport) lines.write(control(sport));
+  for (char sport = '1'; sport <= '7'; ++sport) lines.write(control(sport)).not_tested();
   for (char sport = '1'; sport <= '7'; ++sport)
     for (const auto& date : kDateList)
       for (int team = 1; team <= kTeams; ++team) {
@@ -52,7 +52,7 @@ void write_schedule(LineFile& lines) {
         } else {
           record.set(line::final_score, score);
         }
-        lines.write(record);
+        lines.write(record).not_tested();
       }
 }
 
@@ -148,7 +148,7 @@ CustRecord wager(int acct, const std::string& date, int k) {
 
 // Returns the number of wagers left open on the run date.
 long write_accounts(CustFile& accounts) {
-  accounts.write(anchor_record());
+  accounts.write(anchor_record()).not_tested();
   long open = 0;
   std::vector<CustRecord> records;
   for (int acct = 1; acct <= kAccounts; ++acct) {
@@ -168,7 +168,7 @@ long write_accounts(CustFile& accounts) {
     }
     std::sort(records.begin(), records.end(),
               [](const CustRecord& a, const CustRecord& b) { return a.bytes() < b.bytes(); });
-    for (const auto& r : records) accounts.write(r);
+    for (const auto& r : records) accounts.write(r).not_tested();
   }
   return open;
 }

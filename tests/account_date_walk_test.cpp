@@ -23,7 +23,7 @@ CustRecord at(std::string_view key) {
 std::vector<std::string> kept_by_full_walk(CustFile& file, std::string_view run_date) {
   std::vector<std::string> kept;
   CustRecord record;
-  file.read(cust::kAnchorKey, record);
+  EXPECT_TRUE(file.read(cust::kAnchorKey, record).is_ok());
   std::string account;
   while (file.read_next(record).is_ok()) {
     std::string_view acct = record.raw(cust::acct_no), date = record.get(cust::wager_date);
@@ -54,11 +54,13 @@ TEST(AccountDateWalk, MeetsWhatAFullWalkKeeps) {
 
     std::vector<std::string> met;
     CustRecord record;
-    file.read(cust::kAnchorKey, record);
+    EXPECT_TRUE(file.read(cust::kAnchorKey, record).is_ok());
     AccountDateWalk walk(file, run_date);
     while (walk.next(record).is_ok()) {
       met.emplace_back(record.get(cust::cust_key));
-      if (record.get(cust::wager_date) == run_date) file.rewrite(record);  // the passes rewrite as they go
+      if (record.get(cust::wager_date) == run_date) {  // the passes rewrite as they go
+        EXPECT_TRUE(file.rewrite(record).is_ok());
+      }
     }
     EXPECT_EQ(met, expected) << "run date \"" << run_date << "\"";
   }

@@ -37,13 +37,13 @@ TEST(KilledUnitChild, CommitsOneUnitThenWritesUntilKilled) {
   file.open_input_output();
   {
     UnitOfWork unit(office);
-    for (int n = 1; n <= kCommitted; ++n) file.write(account(n, 100));
+    for (int n = 1; n <= kCommitted; ++n) EXPECT_TRUE(file.write(account(n, 100)).is_ok());
     unit.commit();
   }
   UnitOfWork unit(office);
-  for (int n = 1; n <= kCommitted; ++n) file.rewrite(account(n, -1));
+  for (int n = 1; n <= kCommitted; ++n) EXPECT_TRUE(file.rewrite(account(n, -1)).is_ok());
   for (long i = 0; i < 5'000'000; ++i) {
-    file.write(CustRecord(digits_text(100'000'000'000'000 + i, 15) + std::string(138, 'W')));
+    EXPECT_TRUE(file.write(CustRecord(digits_text(100'000'000'000'000 + i, 15) + std::string(138, 'W'))).is_ok());
     if (i == kAddedBeforeSignal) {
       ASSERT_EQ(write(std::atoi(fd), "!", 1), 1);
     }

@@ -64,7 +64,7 @@ TEST(IndexedFile, OperationsAnswerWithTheirStatuses) {
     testing::TestOffice test;
     ScoreFile file(test.office());
     file.open_input_output();
-    for (const char* key : {"1101", "1103", "1105"}) file.write(ScoreRecord(score(key)));
+    for (const char* key : {"1101", "1103", "1105"}) EXPECT_TRUE(file.write(ScoreRecord(score(key))).is_ok());
     file.close();
     file.open_input_output();
     int n = 0;
@@ -127,7 +127,7 @@ TEST(IndexedFile, ReadNextVisitsEveryRecordOnceWhileThePassChangesTheFile) {
     ScoreFile file(test.office());
     file.open_input_output();
     for (int n = 0; n < 100; n += 2) {
-      file.write(ScoreRecord(score(key_of(n))));
+      EXPECT_TRUE(file.write(ScoreRecord(score(key_of(n)))).is_ok());
       model.insert(key_of(n));
     }
   }
@@ -174,7 +174,7 @@ TEST(IndexedFile, AChangeDuringAPassIsOnDiskAtOnce) {
   testing::TestOffice test;
   ScoreFile pass(test.office());
   pass.open_input_output();
-  for (const char* key : {"1101", "1103", "1105"}) pass.write(ScoreRecord(score(key)));
+  for (const char* key : {"1101", "1103", "1105"}) EXPECT_TRUE(pass.write(ScoreRecord(score(key))).is_ok());
   ScoreRecord record;
   ASSERT_TRUE(pass.read_next(record).is_ok());  // the pass now has a statement stepping
   record.set(score::first_team_score, "007");
@@ -210,7 +210,7 @@ TEST(IndexedFilePass, RewritingAsItGoesVisitsEveryRecordOnce) {
   for (const auto& c : cases) {
     testing::TestOffice office;
     ScoreFile setup(office.office());
-    for (int team = 1; team <= 200; team += 2) setup.write(game(team, 0));
+    for (int team = 1; team <= 200; team += 2) EXPECT_TRUE(setup.write(game(team, 0)).is_ok());
     ScoreFile pass(office.office()), other(office.office());
     pass.open_input_output();
     ScoreRecord record;
@@ -218,7 +218,9 @@ TEST(IndexedFilePass, RewritingAsItGoesVisitsEveryRecordOnce) {
     while (pass.read_next(record).is_ok()) {
       Amount team = record.get(score::team_no);
       visited.push_back(team);
-      if (c.other_file_changes && team == 51) other.rewrite(game(101, 7));
+      if (c.other_file_changes && team == 51) {
+        EXPECT_TRUE(other.rewrite(game(101, 7)).is_ok());
+      }
       if (team == 101 && c.other_file_changes) {
         EXPECT_EQ(record.get(score::first_team_score), "007") << c.comment;
       }

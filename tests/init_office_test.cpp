@@ -8,6 +8,7 @@
 #include <set>
 
 #include "common/indexed_file.h"
+#include "common/office_files.h"
 #include "common/sequential_file.h"
 #include "support/cli.h"
 #include "support/test_office.h"
@@ -18,8 +19,8 @@ namespace {
 
 using testing::cli;
 
-std::vector<std::string> keys_of(Office& office, std::string_view name) {
-  IndexedFile file(office, name);
+std::vector<std::string> keys_of(Office& office, const FileKind& kind) {
+  IndexedFile file(office, kind);
   file.open_input_output();
   std::string record(file.record_length(), ' ');
   std::vector<std::string> keys;
@@ -32,12 +33,13 @@ TEST(InitOffice, ANewOfficeHoldsTheControlRecordsAndTheAnchorOnly) {
   auto db = test.folder() / "new.db";
   init_office(db, false, test.clock());
   Office office = Office::open(db);
-  EXPECT_EQ(keys_of(office, "LINEFILE"),
+  EXPECT_EQ(keys_of(office, kLineFileKind),
             (std::vector<std::string>{"1000000000", "2000000000", "3000000000", "4000000000", "5000000000",
                                       "6000000000", "7000000000"}));
-  EXPECT_EQ(keys_of(office, "CUSTFILE"), std::vector<std::string>{"000000000000001"});
-  for (const char* name : {"SCORFILE", "CXTNFILE", "PITCHERS"}) EXPECT_TRUE(keys_of(office, name).empty()) << name;
-  SequentialFile listing(office, "SOUTLN");
+  EXPECT_EQ(keys_of(office, kCustFileKind), std::vector<std::string>{"000000000000001"});
+  for (const FileKind* kind : {&kScoreFileKind, &kNetFileKind, &kPitcherFileKind})
+    EXPECT_TRUE(keys_of(office, *kind).empty()) << kind->name;
+  SequentialFile listing(office, kListingFileKind);
   listing.open_input();
   std::string record(37, ' ');
   EXPECT_TRUE(listing.read(record.data()).is_end());
@@ -124,7 +126,7 @@ TEST(InitOffice, TheDemoOfficeIsADayToTryTheProgramsOn) {
     EXPECT_NE(listed.get(pitcher::pitcher_name), std::string(10, ' ')) << key << ": with a name";
     EXPECT_EQ(listed.get(pitcher::roster_no), pitcher::roster_of(int(listed.get(pitcher::pitcher_no))));
   }
-  auto accounts = keys_of(office, "CUSTFILE");
+  auto accounts = keys_of(office, kCustFileKind);
   EXPECT_EQ(accounts.front(), "000000000000001") << "the anchor";
   int layoff = 0, ordinary = 0;
   for (const auto& key : accounts) {

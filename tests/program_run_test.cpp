@@ -32,11 +32,11 @@ const ProgramEntry kTwoUnits{
       file.open_input_output();
       {
         UnitOfWork unit(platform.office);
-        file.write(pitcher(1));
+        EXPECT_TRUE(file.write(pitcher(1)).is_ok());
         unit.commit();
       }
       UnitOfWork unit(platform.office);
-      file.write(pitcher(2));
+      EXPECT_TRUE(file.write(pitcher(2)).is_ok());
       platform.terminal.put(24, 1, "Sport ?");
       std::string typed = platform.terminal.accept(Field{24, 9, 1, FieldKind::kDigits}, params[1]);
       if (!typed.empty()) params[1] = typed;

@@ -24,10 +24,10 @@ TEST(UnitOfWork, OnlyWhatIsCommittedReachesTheFiles) {
     {
       UnitOfWork outer(office.office());
       ScoreFile scores(office.office());
-      scores.write(ScoreRecord("3001024020"));
+      EXPECT_TRUE(scores.write(ScoreRecord("3001024020")).is_ok());
       {
         UnitOfWork inner(office.office());
-        scores.write(ScoreRecord("3003010007"));
+        EXPECT_TRUE(scores.write(ScoreRecord("3003010007")).is_ok());
         if (c.inner_commits) inner.commit();
       }
       if (c.outer_commits) outer.commit();

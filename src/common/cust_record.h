@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_kind.h"
 #include "common/record.h"
 #include "common/sport.h"
 
@@ -87,6 +88,8 @@ constexpr LastDigitSignedField bb_leg_total_price(int j) { return {bb_leg_offset
 inline constexpr TextField bb_parlay_tail{133, 7};  // "+000", "00", "0"
 
 }  // namespace cust
+
+inline constexpr FileKind kCustFileKind{"CUSTFILE", CustRecord::kLength, cust::kKeyLength, 1};
 
 // Accounts 0101 to 0110 lay off the office's own risk: no parlays or teasers, and their
 // results count with the opposite sign in settlement and in the action report.

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "common/storage.h"
+
 namespace tb {
 namespace {
 
@@ -22,15 +24,58 @@ struct Reset {
 
 }  // namespace
 
-IndexedFile::IndexedFile(Office& office, std::string_view name)
-    : office_(office), kind_(*find_file_kind(name)), table_(name) {
-  auto prepare = [&](const std::string& sql) {
-    sqlite3_stmt* stmt = nullptr;
-    check_sqlite(office_, sqlite3_prepare_v3(office_.db(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT,
-                                             &stmt, nullptr),
-                 "prepare");
-    return stmt;
-  };
+class IndexedFile::Cursor {
+ public:
+  Cursor(Storage& storage, const FileKind& kind);
+  ~Cursor();
+  void open_input_output();
+  void open_output();
+  FileStatus read(std::string_view key, char* record);
+  FileStatus start(std::string_view key, StartMode mode);
+  FileStatus read_next(char* record);
+  FileStatus read_previous(char* record);
+  FileStatus write(std::string_view record);
+  FileStatus rewrite(std::string_view record);
+  FileStatus erase(std::string_view key);
+
+ private:
+  FileStatus deliver(sqlite3_stmt* stmt, char* record);
+  static std::string_view key_of_row(sqlite3_stmt* stmt);
+  void stop_stepping();
+  std::string_view key_of(std::string_view record) const { return record.substr(0, kind_.key_length); }
+  void changed();
+
+  Storage& storage_;
+  const FileKind& kind_;
+  std::string table_;
+  sqlite3_stmt* forward_from_ = nullptr;   // key >= ?1, stepped across read_next calls
+  sqlite3_stmt* forward_after_ = nullptr;  // key > ?1
+  sqlite3_stmt* stepping_ = nullptr;       // the one of the two now stepping, if any
+  sqlite3_stmt* read_ = nullptr;           // the three statements of every record access,
+  sqlite3_stmt* write_ = nullptr;          // prepared once per open file
+  sqlite3_stmt* rewrite_ = nullptr;
+  unsigned long long stepping_generation_ = 0;
+  std::string position_;                   // key of the current record, or of a start
+  bool position_inclusive_ = true;         // after start: the record at position_ comes next
+};
+
+IndexedFile::IndexedFile(Office& office, const FileKind& kind)
+    : kind_(kind), cursor_(std::make_unique<Cursor>(office.storage(), kind)) {}
+IndexedFile::~IndexedFile() = default;
+void IndexedFile::open_input_output() { cursor_->open_input_output(); }
+void IndexedFile::open_output() { cursor_->open_output(); }
+void IndexedFile::close() { cursor_->open_input_output(); }
+FileStatus IndexedFile::read(std::string_view key, char* record) { return cursor_->read(key, record); }
+FileStatus IndexedFile::start(std::string_view key, StartMode mode) { return cursor_->start(key, mode); }
+FileStatus IndexedFile::read_next(char* record) { return cursor_->read_next(record); }
+FileStatus IndexedFile::read_previous(char* record) { return cursor_->read_previous(record); }
+FileStatus IndexedFile::write(std::string_view record) { return cursor_->write(record); }
+FileStatus IndexedFile::rewrite(std::string_view record) { return cursor_->rewrite(record); }
+FileStatus IndexedFile::erase(std::string_view key) { return cursor_->erase(key); }
+
+IndexedFile::Cursor::Cursor(Storage& storage, const FileKind& kind)
+    : storage_(storage), kind_(kind), table_(kind.name) {
+  auto prepare = [&](const std::string& sql) { return storage_.prepare(sql); };
   forward_from_ = prepare("SELECT key, record FROM " + table_ + " WHERE key >= ?1 ORDER BY key");
   forward_after_ = prepare("SELECT key, record FROM " + table_ + " WHERE key > ?1 ORDER BY key");
   read_ = prepare("SELECT key, record FROM " + table_ + " WHERE key = ?1");
@@ -38,7 +83,7 @@ IndexedFile::IndexedFile(Office& office, std::string_view name)
   rewrite_ = prepare("UPDATE " + table_ + " SET record = ?2 WHERE key = ?1");
 }
 
-IndexedFile::~IndexedFile() {
+IndexedFile::Cursor::~Cursor() {
   sqlite3_finalize(forward_from_);
   sqlite3_finalize(forward_after_);
   sqlite3_finalize(read_);
@@ -46,34 +91,32 @@ IndexedFile::~IndexedFile() {
   sqlite3_finalize(rewrite_);
 }
 
-void IndexedFile::open_input_output() {
+void IndexedFile::Cursor::open_input_output() {
   stop_stepping();
   position_.clear();
   position_inclusive_ = true;
 }
 
-void IndexedFile::open_output() {
+void IndexedFile::Cursor::open_output() {
   open_input_output();
-  sqlite3_stmt* stmt = office_.statement("DELETE FROM " + table_);
+  sqlite3_stmt* stmt = storage_.statement("DELETE FROM " + table_);
   Reset reset{stmt};
-  check_sqlite(office_, sqlite3_step(stmt), "emptying a file");
+  storage_.check(sqlite3_step(stmt), "emptying a file");
   changed();
 }
 
-void IndexedFile::close() { open_input_output(); }
-
-void IndexedFile::stop_stepping() {
+void IndexedFile::Cursor::stop_stepping() {
   if (stepping_) sqlite3_reset(stepping_);
   stepping_ = nullptr;
 }
 
-void IndexedFile::changed() { office_.bump_generation(kind_); }
+void IndexedFile::Cursor::changed() { storage_.bump_generation(kind_); }
 
-std::string_view IndexedFile::key_of_row(sqlite3_stmt* stmt) {
+std::string_view IndexedFile::Cursor::key_of_row(sqlite3_stmt* stmt) {
   return {static_cast<const char*>(sqlite3_column_blob(stmt, 0)), std::size_t(sqlite3_column_bytes(stmt, 0))};
 }
 
-FileStatus IndexedFile::deliver(sqlite3_stmt* stmt, char* record) {
+FileStatus IndexedFile::Cursor::deliver(sqlite3_stmt* stmt, char* record) {
   const void* key = sqlite3_column_blob(stmt, 0);
   position_.assign(static_cast<const char*>(key), sqlite3_column_bytes(stmt, 0));
   position_inclusive_ = false;
@@ -83,13 +126,13 @@ FileStatus IndexedFile::deliver(sqlite3_stmt* stmt, char* record) {
   return FileStatus::ok();
 }
 
-FileStatus IndexedFile::read(std::string_view key, char* record) {
+FileStatus IndexedFile::Cursor::read(std::string_view key, char* record) {
   stop_stepping();
   sqlite3_stmt* stmt = read_;
   Reset reset{stmt};
   bind_blob(stmt, 1, key);
   int rc = sqlite3_step(stmt);
-  check_sqlite(office_, rc, "read");
+  storage_.check(rc, "read");
   if (rc != SQLITE_ROW) {
     position_.assign(key);
     position_inclusive_ = false;
@@ -98,14 +141,14 @@ FileStatus IndexedFile::read(std::string_view key, char* record) {
   return deliver(stmt, record);
 }
 
-FileStatus IndexedFile::start(std::string_view key, StartMode mode) {
+FileStatus IndexedFile::Cursor::start(std::string_view key, StartMode mode) {
   stop_stepping();
   const char* op = mode == StartMode::kEqual ? " = ?1" : " >= ?1";
-  sqlite3_stmt* stmt = office_.statement("SELECT key FROM " + table_ + " WHERE key" + op + " ORDER BY key LIMIT 1");
+  sqlite3_stmt* stmt = storage_.statement("SELECT key FROM " + table_ + " WHERE key" + op + " ORDER BY key LIMIT 1");
   Reset reset{stmt};
   bind_blob(stmt, 1, key);
   int rc = sqlite3_step(stmt);
-  check_sqlite(office_, rc, "start");
+  storage_.check(rc, "start");
   if (rc != SQLITE_ROW) return FileStatus::not_found();
   // The file stands at the record found, so the next read in either direction returns it.
   position_.assign(static_cast<const char*>(sqlite3_column_blob(stmt, 0)), sqlite3_column_bytes(stmt, 0));
@@ -113,15 +156,15 @@ FileStatus IndexedFile::start(std::string_view key, StartMode mode) {
   return FileStatus::ok();
 }
 
-FileStatus IndexedFile::read_next(char* record) {
+FileStatus IndexedFile::Cursor::read_next(char* record) {
   // Keep one statement stepping through the index as long as nothing has changed the
   // file; after any change, seek again from the current key (SQLite gives no order to a
   // statement whose rows changed under it).
-  if (stepping_ && stepping_generation_ != office_.generation(kind_)) stop_stepping();
+  if (stepping_ && stepping_generation_ != storage_.generation(kind_)) stop_stepping();
   if (!stepping_) {
     stepping_ = position_inclusive_ ? forward_from_ : forward_after_;
     bind_blob(stepping_, 1, position_);
-    stepping_generation_ = office_.generation(kind_);
+    stepping_generation_ = storage_.generation(kind_);
   }
   int rc = sqlite3_step(stepping_);
   // SQLite leaves undefined whether a statement sees rows changed under it: the record just
@@ -136,59 +179,59 @@ FileStatus IndexedFile::read_next(char* record) {
   }
   if (rc != SQLITE_ROW) {
     stop_stepping();
-    check_sqlite(office_, rc, "read next");
+    storage_.check(rc, "read next");
     return FileStatus::end_of_file();
   }
   return deliver(stepping_, record);
 }
 
-FileStatus IndexedFile::read_previous(char* record) {
+FileStatus IndexedFile::Cursor::read_previous(char* record) {
   stop_stepping();
   const char* op = position_inclusive_ ? " <= ?1" : " < ?1";
-  sqlite3_stmt* stmt = office_.statement("SELECT key, record FROM " + table_ + " WHERE key" + op +
+  sqlite3_stmt* stmt = storage_.statement("SELECT key, record FROM " + table_ + " WHERE key" + op +
                                          " ORDER BY key DESC LIMIT 1");
   Reset reset{stmt};
   bind_blob(stmt, 1, position_);
   int rc = sqlite3_step(stmt);
-  check_sqlite(office_, rc, "read previous");
+  storage_.check(rc, "read previous");
   if (rc != SQLITE_ROW) return FileStatus::end_of_file();
   return deliver(stmt, record);
 }
 
-FileStatus IndexedFile::write(std::string_view record) {
+FileStatus IndexedFile::Cursor::write(std::string_view record) {
   sqlite3_stmt* stmt = write_;
   Reset reset{stmt};
   bind_blob_for_one_step(stmt, 1, key_of(record));
   bind_blob_for_one_step(stmt, 2, record);
-  check_sqlite(office_, sqlite3_step(stmt), "write");
-  if (sqlite3_changes(office_.db()) == 0) return FileStatus::duplicate_key();
+  storage_.check(sqlite3_step(stmt), "write");
+  if (sqlite3_changes(storage_.db()) == 0) return FileStatus::duplicate_key();
   changed();
   return FileStatus::ok();
 }
 
-FileStatus IndexedFile::rewrite(std::string_view record) {
+FileStatus IndexedFile::Cursor::rewrite(std::string_view record) {
   // Rewriting the record just read keeps its key, so its place in the key order: this
   // file's own stepping statement may go on from it (the common pass that grades or posts
   // as it reads). Every other cursor on the file seeks again.
-  bool rewrites_current = stepping_ && stepping_generation_ == office_.generation(kind_) &&
+  bool rewrites_current = stepping_ && stepping_generation_ == storage_.generation(kind_) &&
                           !position_inclusive_ && key_of(record) == position_;
   sqlite3_stmt* stmt = rewrite_;
   Reset reset{stmt};
   bind_blob_for_one_step(stmt, 1, key_of(record));
   bind_blob_for_one_step(stmt, 2, record);
-  check_sqlite(office_, sqlite3_step(stmt), "rewrite");
-  if (sqlite3_changes(office_.db()) == 0) return FileStatus::not_found();
+  storage_.check(sqlite3_step(stmt), "rewrite");
+  if (sqlite3_changes(storage_.db()) == 0) return FileStatus::not_found();
   changed();
-  if (rewrites_current) stepping_generation_ = office_.generation(kind_);
+  if (rewrites_current) stepping_generation_ = storage_.generation(kind_);
   return FileStatus::ok();
 }
 
-FileStatus IndexedFile::erase(std::string_view key) {
-  sqlite3_stmt* stmt = office_.statement("DELETE FROM " + table_ + " WHERE key = ?1");
+FileStatus IndexedFile::Cursor::erase(std::string_view key) {
+  sqlite3_stmt* stmt = storage_.statement("DELETE FROM " + table_ + " WHERE key = ?1");
   Reset reset{stmt};
   bind_blob(stmt, 1, key);
-  check_sqlite(office_, sqlite3_step(stmt), "delete");
-  if (sqlite3_changes(office_.db()) == 0) return FileStatus::not_found();
+  storage_.check(sqlite3_step(stmt), "delete");
+  if (sqlite3_changes(storage_.db()) == 0) return FileStatus::not_found();
   changed();
   return FileStatus::ok();
 }

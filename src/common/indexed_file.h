@@ -13,6 +13,7 @@
 // visits every record once.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,7 @@ class IndexedFile {
  public:
   enum class StartMode { kEqual, kNotLessThan };
 
-  IndexedFile(Office& office, std::string_view name);
+  IndexedFile(Office& office, const FileKind& kind);
   IndexedFile(const IndexedFile&) = delete;
   IndexedFile& operator=(const IndexedFile&) = delete;
   ~IndexedFile();
@@ -46,37 +47,26 @@ class IndexedFile {
   FileStatus rewrite(std::string_view record);
   FileStatus erase(std::string_view key);
 
+  const FileKind& kind() const { return kind_; }
   std::string_view name() const { return kind_.name; }
   std::size_t record_length() const { return kind_.record_length; }
   std::size_t key_length() const { return kind_.key_length; }
 
  private:
-  FileStatus deliver(sqlite3_stmt* stmt, char* record);
-  static std::string_view key_of_row(sqlite3_stmt* stmt);
-  void stop_stepping();
-  std::string_view key_of(std::string_view record) const { return record.substr(0, kind_.key_length); }
-  void changed();
-
-  Office& office_;
+  class Cursor;  // the storage engine's statements and the file's position
   const FileKind& kind_;
-  std::string table_;
-  sqlite3_stmt* forward_from_ = nullptr;   // key >= ?1, stepped across read_next calls
-  sqlite3_stmt* forward_after_ = nullptr;  // key > ?1
-  sqlite3_stmt* stepping_ = nullptr;       // the one of the two now stepping, if any
-  sqlite3_stmt* read_ = nullptr;           // the three statements of every record access,
-  sqlite3_stmt* write_ = nullptr;          // prepared once per open file
-  sqlite3_stmt* rewrite_ = nullptr;
-  unsigned long long stepping_generation_ = 0;
-  std::string position_;                   // key of the current record, or of a start
-  bool position_inclusive_ = true;         // after start: the record at position_ comes next
+  std::unique_ptr<Cursor> cursor_;
 };
 
-// The same file with its record type, so programs read and write whole records.
-template <class R>
+// The same file with its record type, so programs read and write whole records; the
+// record's length is the file's, checked when the program is built.
+template <class R, const FileKind& kKind>
 class TypedFile : public IndexedFile {
+  static_assert(R::kLength == kKind.record_length, "the record type does not fit the file");
+
  public:
   using Record = R;
-  TypedFile(Office& office, std::string_view name) : IndexedFile(office, name) {}
+  explicit TypedFile(Office& office) : IndexedFile(office, kKind) {}
   FileStatus read(std::string_view key, R& r) { return IndexedFile::read(key, r.data()); }
   FileStatus read_next(R& r) { return IndexedFile::read_next(r.data()); }
   FileStatus read_previous(R& r) { return IndexedFile::read_previous(r.data()); }
@@ -86,20 +76,10 @@ class TypedFile : public IndexedFile {
   using IndexedFile::start;
 };
 
-struct LineFile : TypedFile<LineRecord> {
-  explicit LineFile(Office& o) : TypedFile(o, "LINEFILE") {}
-};
-struct CustFile : TypedFile<CustRecord> {
-  explicit CustFile(Office& o) : TypedFile(o, "CUSTFILE") {}
-};
-struct ScoreFile : TypedFile<ScoreRecord> {
-  explicit ScoreFile(Office& o) : TypedFile(o, "SCORFILE") {}
-};
-struct NetFile : TypedFile<NetRecord> {
-  explicit NetFile(Office& o) : TypedFile(o, "CXTNFILE") {}
-};
-struct PitcherFile : TypedFile<PitcherRecord> {
-  explicit PitcherFile(Office& o) : TypedFile(o, "PITCHERS") {}
-};
+using LineFile = TypedFile<LineRecord, kLineFileKind>;
+using CustFile = TypedFile<CustRecord, kCustFileKind>;
+using ScoreFile = TypedFile<ScoreRecord, kScoreFileKind>;
+using NetFile = TypedFile<NetRecord, kNetFileKind>;
+using PitcherFile = TypedFile<PitcherRecord, kPitcherFileKind>;
 
 }  // namespace tb

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_kind.h"
 #include "common/record.h"
 #include "common/sport.h"
 
@@ -100,6 +101,8 @@ enum RunTotal : int {
 };
 
 }  // namespace line
+
+inline constexpr FileKind kLineFileKind{"LINEFILE", LineRecord::kLength, line::kKeyLength, 0};
 
 std::string line_key(Sport sport, std::string_view sched_date, int team_no);
 std::string control_key(Sport sport);

@@ -3,6 +3,9 @@
 #include <system_error>
 #include <utility>
 
+#include "common/office_files.h"
+#include "common/storage.h"
+
 namespace tb {
 namespace {
 
@@ -63,80 +66,80 @@ std::string create_table_sql(const FileKind& kind) {
 }  // namespace
 
 const FileKind* find_file_kind(std::string_view name) {
-  for (const auto& kind : kOfficeFiles)
-    if (kind.name == name) return &kind;
+  for (const FileKind* kind : kOfficeFiles)
+    if (kind->name == name) return kind;
   return nullptr;
 }
 
-Office::Office(std::filesystem::path path, sqlite3* db) : path_(std::move(path)), db_(db) {}
+Office::Office(std::filesystem::path path, std::unique_ptr<Storage> storage)
+    : path_(std::move(path)), storage_(std::move(storage)) {}
 
-Office::Office(Office&& other) noexcept
-    : path_(std::move(other.path_)),
-      db_(std::exchange(other.db_, nullptr)),
-      statements_(std::move(other.statements_)),
-      generations_(other.generations_) {
-  other.statements_.clear();
-}
+Office::Office(Office&& other) noexcept = default;
 
-Office::~Office() {
-  for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
-  if (db_) sqlite3_close(db_);
-}
+Office::~Office() = default;
 
 Office Office::open(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) throw OfficeError(no_office(path, "no office"));
-  Office office(path, open_connection(path, SQLITE_OPEN_READWRITE));
-  if (query_int(office.db_, "PRAGMA application_id") != kApplicationId)
+  auto storage = std::make_unique<Storage>(open_connection(path, SQLITE_OPEN_READWRITE), path);
+  sqlite3* db = storage->db();
+  if (query_int(db, "PRAGMA application_id") != kApplicationId)
     throw OfficeError(path.string() + " is not a TALLYBOOK office: name another file with --db, or run `tallybook init` on a new path");
-  for (const auto& kind : kOfficeFiles)
-    if (!has_table(office.db_, kind.name))
-      throw OfficeError("the office at " + path.string() + " has no " + std::string(kind.name) +
+  for (const FileKind* kind : kOfficeFiles)
+    if (!has_table(db, kind->name))
+      throw OfficeError("the office at " + path.string() + " has no " + std::string(kind->name) +
                         ": restore it from a backup or create a new office with `tallybook init`");
-  exec_or_throw(office.db_, "PRAGMA journal_mode = WAL");
-  exec_or_throw(office.db_, "PRAGMA synchronous = NORMAL");
+  exec_or_throw(db, "PRAGMA journal_mode = WAL");
+  exec_or_throw(db, "PRAGMA synchronous = NORMAL");
   // A settlement run rewrites a large part of the account file in one unit of work, and its
   // balance pass changes the same pages again. A page cache that holds them (up to 256 MiB,
   // taken only as used) writes each page to the log once, at commit, instead of spilling
   // it mid-run and writing it a second time.
-  exec_or_throw(office.db_, "PRAGMA cache_size = -262144");
-  return office;
+  exec_or_throw(db, "PRAGMA cache_size = -262144");
+  return Office(path, std::move(storage));
 }
 
 Office Office::create(const std::filesystem::path& path) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec))
     throw OfficeError("an office or other file already exists at " + path.string() + ": init never touches it");
-  Office office(path, open_connection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
-  exec_or_throw(office.db_, "PRAGMA journal_mode = WAL");
-  exec_or_throw(office.db_, "PRAGMA synchronous = NORMAL");
-  exec_or_throw(office.db_, "BEGIN");
-  for (const auto& kind : kOfficeFiles) exec_or_throw(office.db_, create_table_sql(kind));
-  exec_or_throw(office.db_, "PRAGMA application_id = " + std::to_string(kApplicationId));
-  exec_or_throw(office.db_, "COMMIT");
-  return office;
+  auto storage = std::make_unique<Storage>(open_connection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), path);
+  sqlite3* db = storage->db();
+  exec_or_throw(db, "PRAGMA journal_mode = WAL");
+  exec_or_throw(db, "PRAGMA synchronous = NORMAL");
+  exec_or_throw(db, "BEGIN");
+  for (const FileKind* kind : kOfficeFiles) exec_or_throw(db, create_table_sql(*kind));
+  exec_or_throw(db, "PRAGMA application_id = " + std::to_string(kApplicationId));
+  exec_or_throw(db, "COMMIT");
+  return Office(path, std::move(storage));
 }
 
-sqlite3_stmt* Office::statement(const std::string& sql) {
-  auto it = statements_.find(sql);
-  if (it != statements_.end()) return it->second;
+Storage::~Storage() {
+  for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
+  sqlite3_close(db_);
+}
+
+sqlite3_stmt* Storage::prepare(const std::string& sql) {
   sqlite3_stmt* stmt = nullptr;
-  check_sqlite(*this, sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr),
-               "prepare");
-  statements_.emplace(sql, stmt);
+  check(sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr), "prepare");
   return stmt;
 }
 
-void Office::exec(const char* sql) { exec_or_throw(db_, sql); }
-
-void Office::bump_all_generations() {
-  for (const auto& kind : kOfficeFiles) bump_generation(kind);
+sqlite3_stmt* Storage::statement(const std::string& sql) {
+  auto it = statements_.find(sql);
+  if (it != statements_.end()) return it->second;
+  return statements_.emplace(sql, prepare(sql)).first->second;
 }
 
-void check_sqlite(Office& office, int rc, const char* what) {
+void Storage::exec(const char* sql) { exec_or_throw(db_, sql); }
+
+void Storage::bump_all_generations() {
+  for (auto& generation : generations_) ++generation;
+}
+
+void Storage::check(int rc, const char* what) {
   if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
-  throw StorageError(std::string(what) + " failed in " + office.path().string() + ": " +
-                     sqlite3_errmsg(office.db()));
+  throw StorageError(std::string(what) + " failed in " + path_.string() + ": " + sqlite3_errmsg(db_));
 }
 
 }  // namespace tb

@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/storage.h"
+
 namespace tb {
 
-SequentialFile::SequentialFile(Office& office, std::string_view name)
-    : office_(office), kind_(*find_file_kind(name)), table_(name) {}
+SequentialFile::SequentialFile(Office& office, const FileKind& kind)
+    : storage_(office.storage()), kind_(kind), table_(kind.name) {}
 
 void SequentialFile::open_output() {
-  sqlite3_stmt* stmt = office_.statement("DELETE FROM " + table_);
+  sqlite3_stmt* stmt = storage_.statement("DELETE FROM " + table_);
   int rc = sqlite3_step(stmt);
   sqlite3_reset(stmt);
-  check_sqlite(office_, rc, "emptying a file");
+  storage_.check(rc, "emptying a file");
   last_seq_ = 0;
 }
 
@@ -21,22 +23,22 @@ void SequentialFile::open_input() { last_seq_ = 0; }
 void SequentialFile::close() { last_seq_ = 0; }
 
 FileStatus SequentialFile::write(std::string_view record) {
-  sqlite3_stmt* stmt = office_.statement("INSERT INTO " + table_ + " (record) VALUES (?1)");
+  sqlite3_stmt* stmt = storage_.statement("INSERT INTO " + table_ + " (record) VALUES (?1)");
   sqlite3_bind_blob(stmt, 1, record.data(), int(record.size()), SQLITE_TRANSIENT);
   int rc = sqlite3_step(stmt);
   sqlite3_reset(stmt);
-  check_sqlite(office_, rc, "write");
+  storage_.check(rc, "write");
   return FileStatus::ok();
 }
 
 FileStatus SequentialFile::read(char* record) {
-  sqlite3_stmt* stmt = office_.statement("SELECT seq, record FROM " + table_ +
+  sqlite3_stmt* stmt = storage_.statement("SELECT seq, record FROM " + table_ +
                                          " WHERE seq > ?1 ORDER BY seq LIMIT 1");
   sqlite3_bind_int64(stmt, 1, last_seq_);
   int rc = sqlite3_step(stmt);
   if (rc != SQLITE_ROW) {
     sqlite3_reset(stmt);
-    check_sqlite(office_, rc, "read");
+    storage_.check(rc, "read");
     return FileStatus::end_of_file();
   }
   last_seq_ = sqlite3_column_int64(stmt, 0);

@@ -12,7 +12,7 @@ namespace tb {
 
 class SequentialFile {
  public:
-  SequentialFile(Office& office, std::string_view name);
+  SequentialFile(Office& office, const FileKind& kind);
   void open_output();  // empties the file
   void open_input();   // reads from the first record
   void close();
@@ -21,14 +21,14 @@ class SequentialFile {
   std::size_t record_length() const { return kind_.record_length; }
 
  private:
-  Office& office_;
+  Storage& storage_;
   const FileKind& kind_;
   std::string table_;
   std::int64_t last_seq_ = 0;
 };
 
 struct ListingFile : SequentialFile {
-  explicit ListingFile(Office& o) : SequentialFile(o, "SOUTLN") {}
+  explicit ListingFile(Office& o) : SequentialFile(o, kListingFileKind) {}
   FileStatus read(ListingRecord& r) { return SequentialFile::read(r.data()); }
   FileStatus write(const ListingRecord& r) { return SequentialFile::write(r.bytes()); }
 };

@@ -18,7 +18,7 @@ class UnitOfWork {
   void commit();
 
  private:
-  Office& office_;
+  Storage& storage_;
   bool outermost_;
   bool open_ = true;
 };

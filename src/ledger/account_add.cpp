@@ -28,7 +28,7 @@ void account_add(LedgerCall& call) {
     master = new_master(acct_no, "", 0, 0, today);
     accept_account_values(call, rows.row(), master);
     UnitOfWork unit(call.platform.office);
-    call.cust_file->write(master);
+    call.cust_file->write(master).not_tested();
     unit.commit();
     rows.advance();
     rows.make_room();

@@ -23,11 +23,11 @@ void delete_account(LedgerCall& call, int acct_no) {
   Terminal& t = call.terminal();
   CustFile& file = *call.cust_file;
   UnitOfWork unit(call.platform.office);
-  file.erase(master_key(acct_no));
+  file.erase(master_key(acct_no)).not_tested();
   show(t, ledger_message::kAccountDeleted);
   CustRecord wager;
   while (file.read_next(wager).is_ok() && wager.get(cust::acct_no) <= acct_no) {
-    file.erase(wager.get(cust::cust_key));
+    file.erase(wager.get(cust::cust_key)).not_tested();
     show(t, ledger_message::kAccountDeleted);
   }
   unit.commit();

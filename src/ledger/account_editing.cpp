@@ -18,7 +18,7 @@ void account_editing(LedgerCall& call) {
     show_account(call, rows.row(), master, false);
     accept_account_values(call, rows.row(), master);
     UnitOfWork unit(call.platform.office);
-    call.cust_file->rewrite(master);
+    call.cust_file->rewrite(master).not_tested();
     unit.commit();
     rows.advance();
     rows.make_room();

@@ -15,7 +15,7 @@ bool of_working_date(const LedgerCall& call, const LineRecord& record) {
 
 void store_team(LedgerCall& call, const LineRecord& record) {
   UnitOfWork unit(call.platform.office);
-  call.line_file.rewrite(record);
+  call.line_file.rewrite(record).not_tested();
   unit.commit();
 }
 

@@ -17,7 +17,7 @@ NetRecord net_record(std::string_view acct, Amount net_result) {
 // One account's sum into its CXTNFILE record.
 void flush(NetFile& nets, std::string_view acct, Amount sum) {
   NetRecord record = net_record(acct, sum);
-  if (!nets.rewrite(record).is_ok()) nets.write(record);
+  if (!nets.rewrite(record).is_ok()) nets.write(record).not_tested();
 }
 
 // Gathers the "8" wagers of the run date per account, marking them "9".
@@ -37,7 +37,7 @@ void gather_net_results(CustFile& accounts, NetFile& nets, std::string_view run_
     Amount result = record.get(cust::result_amount);
     sum += is_layoff_account(int(record.get(cust::acct_no))) ? -result : result;
     record.put_raw(cust::wager_status, std::string(1, cust::kPosted));
-    accounts.rewrite(record);
+    accounts.rewrite(record).not_tested();
   }
   flush(nets, current, sum);
 }
@@ -57,7 +57,7 @@ Amount post_net_results(CustFile& accounts, NetFile& nets, std::string_view run_
       master.set(cust::last_activity, result);
       master.put_raw(cust::as_of_date, run_date);
     }
-    accounts.rewrite(master);
+    accounts.rewrite(master).not_tested();
   }
   return this_run;
 }
@@ -69,7 +69,7 @@ Amount add_to_year_to_date(Amount ytd, Amount net_result) { return (ytd + net_re
 BalanceUpdate update_balances(CustFile& accounts, NetFile& nets, std::string_view run_date) {
   BalanceUpdate update;
   nets.open_output();
-  nets.write(net_record(net::kLastKey, 0));
+  nets.write(net_record(net::kLastKey, 0)).not_tested();
   nets.close();
   nets.open_input_output();
   accounts.open_input_output();

@@ -23,7 +23,7 @@ bool is_odd_team_of_date(const LineRecord& team, std::string_view run_date) {
 int rebuild_score_file(LineFile& lines, ScoreFile& scores, std::string_view run_date) {
   scores.open_output();
   int count = 0;
-  scores.write(ScoreRecord(kLeadingScoreRecord));
+  scores.write(ScoreRecord(kLeadingScoreRecord)).not_tested();
   LineRecord team, opponent;
   if (lines.read(control_key(Sport('1')), team).is_ok()) {
     while (lines.read_next(team).is_ok()) {

@@ -19,7 +19,7 @@ WagerPassResult run_wager_pass(CustFile& accounts, const GameBook& games, const 
     GradedWager graded = grade_wager(record, games, table);
     if (graded.verdict == Verdict::kNotGraded) continue;
     finish_graded_wager(graded, choice, pass.totals, pass.this_run);
-    accounts.rewrite(graded.wager);
+    accounts.rewrite(graded.wager).not_tested();
   }
   return pass;
 }

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 
+#include "common/office_files.h"
 #include "menu/office_menu.h"
 #include "tools/office_tools.h"
 #include "tools/program_run.h"
@@ -100,9 +101,9 @@ int dispatch(const Options& options, const Settings& settings, std::istream& in,
   }
   if (command == "export") {
     if (words.size() != 2) throw UsageError("export takes one file name");
-    file_named(words[1]);
+    const FileKind& file = file_named(words[1]);
     Office office = Office::open(options.db);
-    export_file(office, words[1], out);
+    export_file(office, file, out);
     if (!out.flush()) throw std::runtime_error("the records could not be written to standard output");
     return kExitOk;
   }
@@ -110,9 +111,9 @@ int dispatch(const Options& options, const Settings& settings, std::istream& in,
     bool replace = words.size() == 3 && words[2] == "--replace";
     if (words.size() < 2 || words.size() > 3 || (words.size() == 3 && !replace))
       throw UsageError("import takes one file name and optionally --replace");
-    file_named(words[1]);
+    const FileKind& file = file_named(words[1]);
     Office office = Office::open(options.db);
-    import_file(office, words[1], in, replace);
+    import_file(office, file, in, replace);
     return kExitOk;
   }
   if (command == "schedule") {

@@ -66,7 +66,7 @@ void add_accounts(Office& office, const Clock& clock) {
   CustFile file(office);
   file.open_input_output();
   for (const auto& account : kAccounts)
-    file.write(new_master(account.acct_no, account.name, account.balance, account.ytd, clock.yymmdd()));
+    file.write(new_master(account.acct_no, account.name, account.balance, account.ytd, clock.yymmdd())).not_tested();
   file.close();
 }
 
@@ -80,7 +80,7 @@ void add_rosters(Office& office) {
       record.set(pitcher::roster_no, roster.roster);
       record.set(pitcher::pitcher_name, std::size_t(i) < roster.names.size() ? roster.names[i] : "");
       record.set(pitcher::team_name, roster.team);
-      file.write(record);
+      file.write(record).not_tested();
     }
   }
   file.close();

@@ -4,7 +4,6 @@
 #include <istream>
 #include <ostream>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,12 +20,6 @@ struct ImportLine {
   int line_no;
   std::string record;
 };
-
-const FileKind& kind_of(std::string_view name) {
-  const FileKind* kind = find_file_kind(name);
-  if (!kind) throw std::invalid_argument("no file named " + std::string(name));
-  return *kind;
-}
 
 [[noreturn]] void refuse(int line_no, const std::string& why) {
   throw InputError("line " + std::to_string(line_no) + ": " + why + "; nothing imported");
@@ -50,44 +43,42 @@ std::vector<ImportLine> read_records(const FileKind& kind, std::istream& in) {
 }
 
 void import_indexed(Office& office, const FileKind& kind, const std::vector<ImportLine>& lines, bool replace) {
-  IndexedFile file(office, kind.name);
+  IndexedFile file(office, kind);
   file.open_input_output();
   for (const auto& line : lines) {
     if (file.write(line.record).is_ok()) continue;
     if (!replace) refuse(line.line_no, "the key is already on file (import --replace rewrites it)");
-    file.rewrite(line.record);
+    file.rewrite(line.record).not_tested();
   }
   file.close();
 }
 
 // SOUTLN has no keys: an import adds to the end, or with --replace takes the file's place.
 void import_sequential(Office& office, const FileKind& kind, const std::vector<ImportLine>& lines, bool replace) {
-  SequentialFile file(office, kind.name);
+  SequentialFile file(office, kind);
   if (replace) file.open_output();
-  for (const auto& line : lines) file.write(line.record);
+  for (const auto& line : lines) file.write(line.record).not_tested();
   file.close();
 }
 
 }  // namespace
 
-void export_file(Office& office, std::string_view name, std::ostream& out) {
-  const FileKind& kind = kind_of(name);
+void export_file(Office& office, const FileKind& kind, std::ostream& out) {
   std::string record(kind.record_length, ' ');
   if (kind.key_length == 0) {
-    SequentialFile file(office, name);
+    SequentialFile file(office, kind);
     file.open_input();
     while (file.read(record.data()).is_ok()) out << record_to_text(record) << '\n';
     file.close();
     return;
   }
-  IndexedFile file(office, name);
+  IndexedFile file(office, kind);
   file.open_input_output();
   while (file.read_next(record.data()).is_ok()) out << record_to_text(record) << '\n';
   file.close();
 }
 
-void import_file(Office& office, std::string_view name, std::istream& in, bool replace) {
-  const FileKind& kind = kind_of(name);
+void import_file(Office& office, const FileKind& kind, std::istream& in, bool replace) {
   std::vector<ImportLine> lines = read_records(kind, in);
   UnitOfWork unit(office);
   if (kind.key_length == 0)

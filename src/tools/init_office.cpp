@@ -17,11 +17,11 @@ void fill_new_office(Office& office, bool demo, const Clock& clock) {
   UnitOfWork unit(office);
   LineFile lines(office);
   lines.open_input_output();
-  for (Sport sport : kSports) lines.write(default_control_record(sport));
+  for (Sport sport : kSports) lines.write(default_control_record(sport)).not_tested();
   lines.close();
   CustFile accounts(office);
   accounts.open_input_output();
-  accounts.write(anchor_record());
+  accounts.write(anchor_record()).not_tested();
   accounts.close();
   if (demo) add_demo_office(office, clock);
   unit.commit();

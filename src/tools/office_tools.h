@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/clock.h"
+#include "common/file_kind.h"
 #include "common/office.h"
 
 namespace tb {
@@ -27,9 +28,9 @@ void load_schedule(Office& office, std::istream& csv);
 
 // `tallybook export NAME`: one record a line in key order (SOUTLN in file order); a byte
 // outside printable ASCII as \xHH and a backslash as \\.
-void export_file(Office& office, std::string_view name, std::ostream& out);
+void export_file(Office& office, const FileKind& file, std::ostream& out);
 
 // `tallybook import NAME [--replace]`: the same form back, all or nothing.
-void import_file(Office& office, std::string_view name, std::istream& in, bool replace);
+void import_file(Office& office, const FileKind& file, std::istream& in, bool replace);
 
 }  // namespace tb

@@ -36,22 +36,22 @@ void build_office(const std::filesystem::path& db) {
   UnitOfWork unit(office);
   LineFile lines(office);
   CustFile accounts(office);
-  for (char sport = '1'; sport <= '7'; ++sport) lines.write(control_record(sport));
+  for (char sport = '1'; sport <= '7'; ++sport) EXPECT_TRUE(lines.write(control_record(sport)).is_ok());
   for (int odd = 1; odd < 20; odd += 2) {
-    lines.write(team_line('3', kRunDate, odd, 24));
-    lines.write(team_line('3', kRunDate, odd + 1, 20));
+    EXPECT_TRUE(lines.write(team_line('3', kRunDate, odd, 24)).is_ok());
+    EXPECT_TRUE(lines.write(team_line('3', kRunDate, odd + 1, 20)).is_ok());
   }
-  accounts.write(anchor_record());
+  EXPECT_TRUE(accounts.write(anchor_record()).is_ok());
   for (int acct = 1; acct <= kAccounts; ++acct) {
-    accounts.write(account(acct, 1000));
+    EXPECT_TRUE(accounts.write(account(acct, 1000)).is_ok());
     for (int w = 0; w < kWagersPerAccount; ++w)
-      accounts.write(straight_bet({.acct_no = acct, .seq = w / 20 + 1}, '3', w % 20 + 1, -35, 100));
+      EXPECT_TRUE(accounts.write(straight_bet({.acct_no = acct, .seq = w / 20 + 1}, '3', w % 20 + 1, -35, 100)).is_ok());
   }
   unit.commit();
 }
 
-std::vector<std::string> records_of(Office& office, std::string_view name) {
-  IndexedFile file(office, name);
+std::vector<std::string> records_of(Office& office, const FileKind& kind) {
+  IndexedFile file(office, kind);
   file.open_input_output();
   std::vector<char> buffer(file.record_length());
   std::vector<std::string> records;
@@ -66,7 +66,7 @@ struct Snapshot {
 
 Snapshot snapshot(const std::filesystem::path& db) {
   Office office = Office::open(db);
-  return {records_of(office, "LINEFILE"), records_of(office, "CUSTFILE"), records_of(office, "CXTNFILE")};
+  return {records_of(office, kLineFileKind), records_of(office, kCustFileKind), records_of(office, kNetFileKind)};
 }
 
 std::uintmax_t size_of(const std::filesystem::path& file) {

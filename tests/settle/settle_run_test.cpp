@@ -230,7 +230,7 @@ TEST_F(SettleRun, TheSameDateSettledTwice) {
   LineFile lines(office.office());
   LineRecord team = office.line(line_key(Sport('3'), kRunDate, 3));
   team.set(line::final_score, 30);
-  lines.rewrite(team);
+  EXPECT_TRUE(lines.rewrite(team).is_ok());
   auto second = office.run(settle_on(), full_run_script());
   EXPECT_EQ(status_of(office, later), "9");
   EXPECT_EQ(office.cust(master_key(1)).get(cust::balance), 1200);

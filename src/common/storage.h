@@ -1,0 +1,46 @@
+// The storage engine behind an office: one SQLite connection, the statements kept for its
+// life, and a change counter per file so that open read-next cursors know to seek again.
+// Only the files, the unit of work and the office itself include this header.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "common/file_kind.h"
+
+namespace tb {
+
+class Storage {
+ public:
+  Storage(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
+  Storage(const Storage&) = delete;
+  Storage& operator=(const Storage&) = delete;
+  ~Storage();
+
+  sqlite3* db() const { return db_; }
+  // A prepared statement kept for the life of the office, keyed by its text.
+  sqlite3_stmt* statement(const std::string& sql);
+  // A statement the caller finalizes.
+  sqlite3_stmt* prepare(const std::string& sql);
+  void exec(const char* sql);
+  // Throws StorageError unless `rc` is a success of SQLite.
+  void check(int rc, const char* what);
+
+  // Raised on every change to a file, so open read-next cursors know to seek again.
+  unsigned long long generation(const FileKind& file) const { return generations_[file.number]; }
+  void bump_generation(const FileKind& file) { ++generations_[file.number]; }
+  // After a rollback every file may have changed under an open cursor.
+  void bump_all_generations();
+
+ private:
+  sqlite3* db_;
+  std::filesystem::path path_;
+  std::map<std::string, sqlite3_stmt*> statements_;
+  std::array<unsigned long long, 6> generations_{};
+};
+
+}  // namespace tb
