@@ -14,6 +14,7 @@
 #include "common/scripted_terminal.h"
 #include "common/unit_of_work.h"
 #include "settle/settle.h"
+#include "support/record_builders.h"
 
 namespace tb {
 namespace {
@@ -25,22 +26,8 @@ constexpr int kTeams = 40;  // 20 games per sport and date
 const std::string kDateList[kDates] = {"261217", "261218", "261219", "261220", "261221"};
 const std::string& kRunDate = kDateList[kDates - 1];
 
-LineRecord control(char sport) {
-  LineRecord record;
-  record.put_raw(line::line_key, control_key(Sport(sport)));
-  auto odds = [&](line::OddsField f, Amount lay, Amount take) { record.set(f.lay, lay), record.set(f.take, take); };
-  odds(line::straight_odds, 110, 10);
-  odds(line::total_odds, 110, 10);
-  for (int n = 2; n <= 5; ++n) odds(line::parlay_odds(n), 100, 26 + 17 * (n - 2));
-  for (int p = 1; p <= 3; ++p)
-    for (int n = 2; n <= 6; ++n) odds(line::teaser_odds(p, n), 100, 10 + 8 * (n - 2));
-  for (int k = 1; k <= 8; ++k) record.set(line::run_totals(k), 0);
-  record.set(line::collect_on_ties, "NNNN");
-  return record;
-}
-
 void write_schedule(LineFile& lines) {
-  for (char sport = '1'; sport <= '7'; ++sport) lines.write(control(sport)).not_tested();
+  for (char sport = '1'; sport <= '7'; ++sport) lines.write(testing::control_record(sport)).not_tested();
   for (char sport = '1'; sport <= '7'; ++sport)
     for (const auto& date : kDateList)
       for (int team = 1; team <= kTeams; ++team) {
@@ -57,21 +44,11 @@ void write_schedule(LineFile& lines) {
 }
 
 CustRecord base_wager(int acct, const std::string& date, char sport, int team, std::string_view type, Amount stake) {
-  CustRecord w;
-  w.put_raw(cust::cust_key, wager_key(acct, date, Sport(sport), team, 1));
-  w.set(cust::wager_team_name, "TEAM");
-  w.set(cust::wager_type, type);
-  w.set(cust::team_count, 0);
-  w.set(cust::side_choice, "0");
-  w.set(cust::stake, stake);
-  w.set(cust::entry_time, 1200);
-  w.set(cust::sched_date_text, edited_date(date));
+  CustRecord w = new_wager_record({acct, date, Sport(sport), team, 1, "TEAM", type, stake, 1200});
   w.set(cust::wager_line, 0);
   w.set(cust::wager_total, 0);
   w.set(cust::lay_odds, 110);
   w.set(cust::take_odds, 10);
-  w.set(cust::result_amount, 0);
-  w.put_raw(cust::wager_status, "0");
   return w;
 }
 
@@ -201,7 +178,7 @@ int main() {
   Printer printer(folder / "print", clock);
   Platform platform{office, terminal, printer, clock};
   auto start = std::chrono::steady_clock::now();
-  settle(platform, "  ", kRunDate, " ", " ");
+  settle::settle(platform, {"  ", kRunDate, " ", " "});
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   CustFile accounts(office);

@@ -5,7 +5,7 @@
 #include "ledger/account_screen.h"
 #include "ledger/ledger_messages.h"
 
-namespace tb {
+namespace tb::ledger {
 
 void account_add(LedgerCall& call) {
   Terminal& t = call.terminal();
@@ -35,4 +35,4 @@ void account_add(LedgerCall& call) {
   }
 }
 
-}  // namespace tb
+}  // namespace tb::ledger

@@ -6,7 +6,7 @@
 #include "ledger/account_screen.h"
 #include "ledger/ledger_messages.h"
 
-namespace tb {
+namespace tb::ledger {
 namespace {
 
 // Only the upper-case answers count; anything else asks again.
@@ -50,4 +50,4 @@ void account_deletion(LedgerCall& call) {
   }
 }
 
-}  // namespace tb
+}  // namespace tb::ledger

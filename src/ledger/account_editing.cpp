@@ -5,7 +5,7 @@
 #include "ledger/account_screen.h"
 #include "ledger/ledger_messages.h"
 
-namespace tb {
+namespace tb::ledger {
 
 void account_editing(LedgerCall& call) {
   account_screen(call, "ACCOUNT EDITING");
@@ -25,4 +25,4 @@ void account_editing(LedgerCall& call) {
   }
 }
 
-}  // namespace tb
+}  // namespace tb::ledger

@@ -5,7 +5,7 @@
 #include "common/screen_conventions.h"
 #include "ledger/ledger_messages.h"
 
-namespace tb {
+namespace tb::ledger {
 
 std::string ytd_text(Amount ytd) { return edit_number(ytd, {6, true, true, true}); }
 
@@ -77,4 +77,4 @@ bool read_master(LedgerCall& call, int acct_no, CustRecord& master) {
   return call.cust_file->read(master_key(acct_no), master).is_ok();
 }
 
-}  // namespace tb
+}  // namespace tb::ledger

@@ -12,7 +12,7 @@
 #include "common/list_pager.h"
 #include "ledger/ledger_call.h"
 
-namespace tb {
+namespace tb::ledger {
 
 // Add and edit take one account a row from row 7; after row 21 the rows are cleared (to
 // row 22) and the list starts again at row 7.
@@ -53,4 +53,4 @@ std::optional<AccountRange> ask_account_range(LedgerCall& call, const std::funct
 // Reads an account master; false when the account does not exist.
 bool read_master(LedgerCall& call, int acct_no, CustRecord& master);
 
-}  // namespace tb
+}  // namespace tb::ledger

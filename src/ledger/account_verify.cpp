@@ -5,7 +5,7 @@
 #include "ledger/account_screen.h"
 #include "ledger/ledger_messages.h"
 
-namespace tb {
+namespace tb::ledger {
 namespace {
 
 // The list takes rows 7 to 22, one account a row.
@@ -35,4 +35,4 @@ void account_verify(LedgerCall& call) {
   if (range) list_range(call, range->first, range->last, range->first_master);
 }
 
-}  // namespace tb
+}  // namespace tb::ledger

@@ -8,7 +8,7 @@
 #include "ledger/account_screen.h"
 #include "ledger/ledger_messages.h"
 
-namespace tb {
+namespace tb::ledger {
 namespace {
 
 constexpr int kAccountsPerPage = 24;
@@ -70,4 +70,4 @@ void balance_summary_printout(LedgerCall& call) {
   if (range) print_range(call, range->first, range->last, range->first_master);
 }
 
-}  // namespace tb
+}  // namespace tb::ledger

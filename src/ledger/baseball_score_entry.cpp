@@ -11,7 +11,7 @@
 #include "ledger/score_screen.h"
 #include "ledger/team_records.h"
 
-namespace tb {
+namespace tb::ledger {
 namespace {
 
 constexpr int kTeamCol = 2;
@@ -85,4 +85,4 @@ void baseball_score_entry(LedgerCall& call) {
   }
 }
 
-}  // namespace tb
+}  // namespace tb::ledger

@@ -3,8 +3,8 @@
 
 #include "ledger/ledger_call.h"
 
-namespace tb {
+namespace tb::ledger {
 
 void baseball_score_entry(LedgerCall& call);
 
-}  // namespace tb
+}  // namespace tb::ledger

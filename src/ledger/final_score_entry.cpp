@@ -10,7 +10,7 @@
 #include "ledger/score_screen.h"
 #include "ledger/team_records.h"
 
-namespace tb {
+namespace tb::ledger {
 namespace {
 
 constexpr int kTeamCol = 10;
@@ -68,4 +68,4 @@ void final_score_entry(LedgerCall& call) {
   }
 }
 
-}  // namespace tb
+}  // namespace tb::ledger

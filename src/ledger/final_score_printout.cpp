@@ -13,7 +13,7 @@
 #include "ledger/score_screen.h"
 #include "ledger/team_records.h"
 
-namespace tb {
+namespace tb::ledger {
 namespace {
 
 constexpr int kGamesPerPage = 17;
@@ -108,4 +108,4 @@ void final_score_printout(LedgerCall& call) {
   }
 }
 
-}  // namespace tb
+}  // namespace tb::ledger

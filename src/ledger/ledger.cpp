@@ -4,64 +4,58 @@
 
 #include "ledger/ledger_call.h"
 
-namespace tb {
+namespace tb::ledger {
 namespace {
 
-enum class Function { kNone, kScoreEntry, kVerification, kScorePrintout, kAdd, kVerify, kDelete, kEdit, kSummary };
+enum class Files { kScores, kAccounts };
 
-Function function_of(const std::string& code, char mode) {
-  if (code == "06") return Function::kScoreEntry;
-  if (code == "07") return mode == 'D' ? Function::kVerification : mode == 'P' ? Function::kScorePrintout : Function::kNone;
-  if (code == "08") return Function::kAdd;
-  if (code == "09") return mode == 'V' ? Function::kVerify : mode == 'D' ? Function::kDelete : Function::kEdit;
-  if (code == "10") return Function::kSummary;
-  return Function::kNone;
+struct LedgerFunction {
+  ProgramFunction shown;
+  void (*run)(LedgerCall&);
+  Files files;
+  std::string_view print_job = {};  // the job's name, for the printouts
+};
+
+// The score functions confirm or change the schedule date in their own dialog.
+const std::vector<LedgerFunction>& functions() {
+  const std::vector<Ask> sport{Ask::kSport};
+  static const std::vector<LedgerFunction> table{
+      {{"06", "ENTER FINAL SCORES", "06", " ", true, sport}, final_score_entry, Files::kScores},
+      {{"07D", "VERIFY ENTERED SCORES", "07", "D", false, sport}, score_verification, Files::kScores},
+      {{"07P", "PRINT FINAL SCORES", "07", "P", false, sport}, final_score_printout, Files::kScores, "final-scores"},
+      {{"08", "ACCOUNT FILE ADD", "08", " ", true}, account_add, Files::kAccounts},
+      {{"09V", "ACCOUNT FILE VERIFY", "09", "V"}, account_verify, Files::kAccounts},
+      {{"09D", "ACCOUNT DELETION", "09", "D"}, account_deletion, Files::kAccounts},
+      {{"09", "ACCOUNT EDITING", "09", " ", true}, account_editing, Files::kAccounts},
+      {{"10", "ACCOUNT FILE PRINT", "10", "P", true, {Ask::kScheduleDate}}, balance_summary_printout,
+       Files::kAccounts, "account-balances"},
+  };
+  return table;
 }
 
-bool is_score_function(Function f) {
-  return f == Function::kScoreEntry || f == Function::kVerification || f == Function::kScorePrintout;
-}
-
-bool is_account_function(Function f) {
-  return f == Function::kAdd || f == Function::kVerify || f == Function::kDelete || f == Function::kEdit ||
-         f == Function::kSummary;
-}
-
-bool prints(Function f) { return f == Function::kScorePrintout || f == Function::kSummary; }
-
-void run(Function f, LedgerCall& call) {
-  switch (f) {
-    case Function::kScoreEntry: return final_score_entry(call);
-    case Function::kVerification: return score_verification(call);
-    case Function::kScorePrintout: return final_score_printout(call);
-    case Function::kAdd: return account_add(call);
-    case Function::kVerify: return account_verify(call);
-    case Function::kDelete: return account_deletion(call);
-    case Function::kEdit: return account_editing(call);
-    case Function::kSummary: return balance_summary_printout(call);
-    case Function::kNone: return;
-  }
+const FunctionTable& shown_functions() {
+  static const FunctionTable table = shown_of(functions());
+  return table;
 }
 
 }  // namespace
 
-void ledger(Platform& platform, const std::string& code, const std::string& sched_date, const std::string& sport,
-            const std::string& mode) {
-  const Sport sport_code = Sport::of(sport);
-  const Function function = function_of(code, mode.empty() ? ' ' : mode[0]);
+void ledger(Platform& platform, const CallParameters& params) {
+  const Sport sport = Sport::of(params.sport);
+  const LedgerFunction* function = find_function(functions(), params.code, std::string_view(params.mode).substr(0, 1));
 
   LineFile line_file(platform.office);
   line_file.open_input_output();
-  LedgerCall call{platform, sched_date, sport_code, line_file};
+  LedgerCall call{platform, params.sched_date, sport, line_file};
 
   std::optional<PitcherFile> pitchers;
-  if (sport_code.is_baseball() && is_score_function(function)) {
+  if (function && function->files == Files::kScores && sport.is_baseball()) {
     pitchers.emplace(platform.office);
     pitchers->open_input_output();
     call.pitchers = &*pitchers;
   }
   std::optional<CustFile> cust_file;
-  if (is_account_function(function)) {
+  if (function && function->files == Files::kAccounts) {
     cust_file.emplace(platform.office);
     cust_file->open_input_output();
     call.cust_file = &*cust_file;
@@ -69,12 +63,12 @@ void ledger(Platform& platform, const std::string& code, const std::string& sche
   // Each print job becomes its own file, so it is closed with the call whatever the mode:
   // a job left open would never reach the printer.
   std::optional<PrintJob> print_job;
-  if (prints(function)) {
-    print_job.emplace(platform.printer.open(function == Function::kSummary ? "account-balances" : "final-scores"));
+  if (function && !function->print_job.empty()) {
+    print_job.emplace(platform.printer.open(function->print_job));
     call.print_job = &*print_job;
   }
 
-  run(function, call);
+  if (function) function->run(call);
 
   if (cust_file) cust_file->close();
   if (pitchers) pitchers->close();
@@ -82,4 +76,14 @@ void ledger(Platform& platform, const std::string& code, const std::string& sche
   if (print_job) print_job->close();
 }
 
-}  // namespace tb
+const Program& program() {
+  static const Program ledger_program{
+      "ledger",
+      {{Parameter::kCode, "06"}, {Parameter::kSchedDate, ""}, {Parameter::kSport, "1"}, {Parameter::kMode, " "}},
+      [](Platform& platform, CallParameters& params) { ledger(platform, params); },
+      &shown_functions(),
+  };
+  return ledger_program;
+}
+
+}  // namespace tb::ledger

@@ -3,16 +3,15 @@
 // runs with the operator and the program returns when it ends.
 #pragma once
 
-#include <string>
+#include "common/program.h"
 
-#include "common/platform.h"
+namespace tb::ledger {
 
-namespace tb {
-
-// code "06" to "10", the schedule date YYMMDD, the sport "1" to "7" and the mode ("D"
+// Code "06" to "10", the schedule date YYMMDD, the sport "1" to "7" and the mode ("D"
 // display, "P" print, "V" verify, anything else the default function of the code). All
 // four are only read: a date typed in the schedule-date dialog lives for this call only.
-void ledger(Platform& platform, const std::string& code, const std::string& sched_date, const std::string& sport,
-            const std::string& mode);
+void ledger(Platform& platform, const CallParameters& params);
 
-}  // namespace tb
+const Program& program();
+
+}  // namespace tb::ledger

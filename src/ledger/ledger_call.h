@@ -8,7 +8,7 @@
 #include "common/platform.h"
 #include "common/printer.h"
 
-namespace tb {
+namespace tb::ledger {
 
 struct LedgerCall {
   Platform& platform;
@@ -33,4 +33,4 @@ void account_deletion(LedgerCall& call);         // "09" "D"
 void account_editing(LedgerCall& call);          // "09" other
 void balance_summary_printout(LedgerCall& call); // "10"
 
-}  // namespace tb
+}  // namespace tb::ledger

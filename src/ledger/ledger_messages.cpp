@@ -2,7 +2,7 @@
 
 #include "common/screen_conventions.h"
 
-namespace tb {
+namespace tb::ledger {
 
 void display_ended(Terminal& terminal) {
   show(terminal, ledger_message::kDisplayEnded);
@@ -11,4 +11,4 @@ void display_ended(Terminal& terminal) {
 
 void show_printing(Terminal& terminal) { terminal.put(13, 13, "Printing ... Please Wait", Emphasis::kAlert); }
 
-}  // namespace tb
+}  // namespace tb::ledger

@@ -6,7 +6,7 @@
 
 #include "common/message.h"
 
-namespace tb {
+namespace tb::ledger {
 
 namespace ledger_message {
 inline constexpr Message kOddTeam{{1, "Team # MUST be Odd ... Re-Enter", Emphasis::kAlert}, {}, 42};
@@ -39,4 +39,4 @@ void display_ended(Terminal& terminal);
 // "Printing ... Please Wait" in alert at (13,13), while a report is printed.
 void show_printing(Terminal& terminal);
 
-}  // namespace tb
+}  // namespace tb::ledger

@@ -7,7 +7,7 @@
 #include "common/team_pairing.h"
 #include "ledger/ledger_messages.h"
 
-namespace tb {
+namespace tb::ledger {
 
 void score_title(LedgerCall& call, std::string_view title) {
   title_line(call.terminal(), title, "Schedule Date", edited_date(call.sched_date));
@@ -54,4 +54,4 @@ FirstGameAnswer ask_first_game(LedgerCall& call, int& team) {
   return FirstGameAnswer::kAgain;
 }
 
-}  // namespace tb
+}  // namespace tb::ledger

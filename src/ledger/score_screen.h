@@ -8,7 +8,7 @@
 #include "common/list_pager.h"
 #include "ledger/ledger_call.h"
 
-namespace tb {
+namespace tb::ledger {
 
 inline constexpr ListRows kScoreRows{9, 22, 22};
 inline constexpr int kEndTeam = 999;  // typed as a team number, ends the function
@@ -28,4 +28,4 @@ FirstGameAnswer ask_first_game(LedgerCall& call, int& team);
 // The column headings of the call's form on rows 6 and 7 (row 7 cleared first).
 void score_headings(LedgerCall& call);
 
-}  // namespace tb
+}  // namespace tb::ledger

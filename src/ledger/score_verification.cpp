@@ -8,7 +8,7 @@
 #include "ledger/score_screen.h"
 #include "ledger/team_records.h"
 
-namespace tb {
+namespace tb::ledger {
 namespace {
 
 void show_team(LedgerCall& call, int row, const LineRecord& record) {
@@ -69,4 +69,4 @@ void score_verification(LedgerCall& call) {
   }
 }
 
-}  // namespace tb
+}  // namespace tb::ledger

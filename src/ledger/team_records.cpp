@@ -2,7 +2,7 @@
 
 #include "common/unit_of_work.h"
 
-namespace tb {
+namespace tb::ledger {
 
 bool read_team(LedgerCall& call, int team_no, LineRecord& record) {
   return call.line_file.read(line_key(call.sport, call.sched_date, team_no), record).is_ok();
@@ -26,4 +26,4 @@ std::string pitcher_name(LedgerCall& call, int pitcher_no) {
   return std::string(pitcher.get(pitcher::pitcher_name));
 }
 
-}  // namespace tb
+}  // namespace tb::ledger

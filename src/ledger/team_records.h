@@ -6,7 +6,7 @@
 
 #include "ledger/ledger_call.h"
 
-namespace tb {
+namespace tb::ledger {
 
 // Reads the team's record by key; false when the schedule has no such team.
 bool read_team(LedgerCall& call, int team_no, LineRecord& record);
@@ -17,4 +17,4 @@ void store_team(LedgerCall& call, const LineRecord& record);
 // The pitcher's name, blank when the number has no record.
 std::string pitcher_name(LedgerCall& call, int pitcher_no);
 
-}  // namespace tb
+}  // namespace tb::ledger

@@ -21,19 +21,19 @@ std::string upper(std::string_view text) {
 }
 
 // Each program's heading and functions stay together in one of the two columns.
-void draw_functions(Terminal& t, const std::vector<ProgramEntry>& registry) {
+void draw_functions(Terminal& t, const std::vector<const Program*>& programs) {
   std::size_t column = 0;
   int row = kFirstListRow;
-  for (const auto& program : registry) {
-    if (program.functions.empty()) continue;
-    const int height = 1 + int(program.functions.size());
+  for (const Program* program : programs) {
+    if (!program->functions || program->functions->empty()) continue;
+    const int height = 1 + int(program->functions->size());
     if (row > kFirstListRow && row + height - 1 > kLastListRow && column + 1 < std::size(kColumnStarts)) {
       ++column;
       row = kFirstListRow;
     }
     const int col = kColumnStarts[column];
-    t.put(row++, col, upper(program.name), Emphasis::kBright);
-    for (const auto& function : program.functions) {
+    t.put(row++, col, upper(program->name), Emphasis::kBright);
+    for (const ProgramFunction& function : *program->functions) {
       t.put(row, col + 1, function.choice, Emphasis::kBright);
       t.put(row++, col + 6, function.title);
     }
@@ -48,13 +48,13 @@ std::string fitted_path(const std::string& path, std::size_t width) {
   return "..." + path.substr(path.size() - (width - 3));
 }
 
-void draw_menu(Platform& platform, const std::vector<ProgramEntry>& registry, const MenuState& state) {
+void draw_menu(Platform& platform, const std::vector<const Program*>& programs, const MenuState& state) {
   Terminal& t = platform.terminal;
   title_line(t, "OFFICE MENU", "TODAYS DATE", edited_date(platform.clock.yymmdd()), 65);
   sport_line(t, Sport(state.sport));
   t.put(5, 52, "Schedule Date", Emphasis::kBright);
   t.put(5, 67, edited_date(state.sched_date));
-  draw_functions(t, registry);
+  draw_functions(t, programs);
   t.put(20, 3, kLeaveChoice, Emphasis::kBright);
   t.put(20, 8, "LEAVE TALLYBOOK");
   t.put(21, 2, "Office", Emphasis::kBright);

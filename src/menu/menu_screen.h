@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/platform.h"
-#include "tools/programs.h"
+#include "common/program.h"
 
 namespace tb {
 
@@ -20,7 +19,7 @@ struct MenuState {
   char sport;
 };
 
-void draw_menu(Platform& platform, const std::vector<ProgramEntry>& registry, const MenuState& state);
+void draw_menu(Platform& platform, const std::vector<const Program*>& programs, const MenuState& state);
 // A path in a field of `width`: its tail, led by "...", when it does not fit.
 std::string fitted_path(const std::string& path, std::size_t width);
 

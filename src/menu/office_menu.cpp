@@ -11,7 +11,7 @@ namespace tb {
 namespace {
 
 struct Chosen {
-  const ProgramEntry* program = nullptr;
+  const Program* program = nullptr;
   const ProgramFunction* function = nullptr;
 };
 
@@ -23,10 +23,12 @@ std::string normalised(std::string_view typed) {
   return out;
 }
 
-Chosen find_choice(const std::vector<ProgramEntry>& registry, const std::string& choice) {
-  for (const auto& program : registry)
-    for (const auto& function : program.functions)
-      if (function.choice == choice) return {&program, &function};
+Chosen find_choice(const std::vector<const Program*>& programs, const std::string& choice) {
+  for (const Program* program : programs) {
+    if (!program->functions) continue;
+    for (const ProgramFunction& function : *program->functions)
+      if (function.choice == choice) return {program, &function};
+  }
   return {};
 }
 
@@ -50,17 +52,23 @@ void ask_sport(Terminal& t, MenuState& state) {
   }
 }
 
+bool takes(const Program& program, Parameter parameter) {
+  for (const CallPlace& place : program.order)
+    if (place.parameter == parameter) return true;
+  return false;
+}
+
 // The program's parameters: its defaults, the function's code and mode, the menu's date and sport.
-std::vector<std::string> parameters(Platform& platform, const Chosen& chosen, const MenuState& state) {
-  const ParameterPlaces& places = chosen.program->places;
-  std::vector<std::string> params = chosen.program->defaults(platform.clock);
-  auto place = [&](int index, std::string value) {
-    if (index >= 0 && index < int(params.size())) params[index] = std::move(value);
+CallParameters parameters(Platform& platform, const Chosen& chosen, const MenuState& state) {
+  const Program& program = *chosen.program;
+  CallParameters params = parameters_in_order(program.order, {}, platform.clock);
+  auto place = [&](Parameter parameter, std::string value) {
+    if (takes(program, parameter)) params[parameter] = std::move(value);
   };
-  if (!chosen.function->code.empty()) place(places.code, std::string(chosen.function->code));
-  if (!chosen.function->mode.empty()) place(places.mode, std::string(chosen.function->mode));
-  place(places.sched_date, state.sched_date);
-  place(places.sport, std::string(1, state.sport));
+  if (!chosen.function->code.empty()) place(Parameter::kCode, std::string(chosen.function->code));
+  if (!chosen.function->mode.empty()) place(Parameter::kMode, std::string(chosen.function->mode));
+  place(Parameter::kSchedDate, state.sched_date);
+  place(Parameter::kSport, std::string(1, state.sport));
   return params;
 }
 
@@ -69,25 +77,23 @@ void run_function(Platform& platform, const Chosen& chosen, MenuState& state) {
     if (ask == Ask::kScheduleDate) ask_schedule_date(platform.terminal, state);
     if (ask == Ask::kSport) ask_sport(platform.terminal, state);
   }
-  std::vector<std::string> params = parameters(platform, chosen, state);
+  CallParameters params = parameters(platform, chosen, state);
   chosen.program->call(platform, params);
-  const int sport_place = chosen.program->places.sport;
-  if (sport_place >= 0 && sport_place < int(params.size()) && !params[sport_place].empty())
-    state.sport = params[sport_place][0];
+  if (takes(*chosen.program, Parameter::kSport) && !params.sport.empty()) state.sport = params.sport[0];
 }
 
 }  // namespace
 
-void office_menu(Platform& platform, const std::vector<ProgramEntry>& registry) {
+void office_menu(Platform& platform, const std::vector<const Program*>& programs) {
   Terminal& t = platform.terminal;
   MenuState state{platform.clock.yymmdd(), '1'};
   for (;;) {
-    draw_menu(platform, registry, state);
+    draw_menu(platform, programs, state);
     Chosen chosen;
     for (;;) {
       const std::string choice = normalised(accept_text(t, kMessageRow, kChoiceCol, kChoiceWidth, ""));
       if (choice == kLeaveChoice) return;
-      chosen = find_choice(registry, choice);
+      chosen = find_choice(programs, choice);
       if (chosen.program) break;
       t.put(kMessageRow, 18, "Invalid Function ... Re-Enter", Emphasis::kAlert);
     }
@@ -95,10 +101,8 @@ void office_menu(Platform& platform, const std::vector<ProgramEntry>& registry) 
   }
 }
 
-const ProgramEntry& office_menu_entry() {
-  static const ProgramEntry entry{"menu", [](const Clock&) { return std::vector<std::string>{}; },
-                                  [](Platform& platform, std::vector<std::string>&) { office_menu(platform); }};
-  return entry;
+Program office_menu_program(const std::vector<const Program*>& programs) {
+  return {"menu", {}, [&programs](Platform& platform, CallParameters&) { office_menu(platform, programs); }};
 }
 
 }  // namespace tb

@@ -7,15 +7,15 @@
 
 #include <vector>
 
-#include "common/platform.h"
-#include "tools/programs.h"
+#include "common/program.h"
 
 namespace tb {
 
 // Runs until the operator types "99".
-void office_menu(Platform& platform, const std::vector<ProgramEntry>& registry = programs());
+void office_menu(Platform& platform, const std::vector<const Program*>& programs);
 
-// The menu as the command line runs it, like a program that takes no parameters.
-const ProgramEntry& office_menu_entry();
+// The menu over these programs as the command line runs it, like a program that takes no
+// parameters.
+Program office_menu_program(const std::vector<const Program*>& programs);
 
 }  // namespace tb

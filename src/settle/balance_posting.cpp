@@ -4,7 +4,7 @@
 #include "common/account_date_walk.h"
 #include "settle/wager_finishing.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 namespace {
 
 NetRecord net_record(std::string_view acct, Amount net_result) {
@@ -92,4 +92,4 @@ BalanceUpdate update_balances(CustFile& accounts, NetFile& nets, std::string_vie
   return update;
 }
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

@@ -6,7 +6,7 @@
 
 #include "common/indexed_file.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 
 struct BalanceUpdate {
   bool masters_missing = false;  // the anchor or the "9999" record was not there
@@ -18,4 +18,4 @@ BalanceUpdate update_balances(CustFile& accounts, NetFile& nets, std::string_vie
 // `ytd_amount` takes only the lowest four digits of the net result and keeps four.
 Amount add_to_year_to_date(Amount ytd, Amount net_result);
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

@@ -1,6 +1,6 @@
 #include "settle/baseball_grading.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 namespace {
 
 bool pitcher_is(const GameBook& games, Amount team_no, Amount listed) {
@@ -62,4 +62,4 @@ Verdict grade_baseball_single(const CustRecord& wager, const GameBook& games, co
   return kind == BaseballKind::kTotal ? grade_total_runs(wager, *game, baseball) : grade_side(wager, *game, baseball);
 }
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

@@ -11,7 +11,7 @@
 #include "settle/grading.h"
 #include "common/odds_table.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 
 enum class BaseballKind { kSide, kTotal, kNotGraded };
 // "SAC" "SLP" "SLH" "SLV" are sides, "TAC" "TLP" totals; any other type is not graded.
@@ -24,4 +24,4 @@ bool pitcher_condition_holds(const CustRecord& wager, const GameBook& games);
 // `baseball` is the entry of sport 6.
 Verdict grade_baseball_single(const CustRecord& wager, const GameBook& games, const SportOdds& baseball);
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

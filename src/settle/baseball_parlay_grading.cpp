@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdlib>
 
-namespace tb::settlement {
+namespace tb::settle {
 namespace {
 
 constexpr int kMostLegs = 4;
@@ -91,4 +91,4 @@ Verdict grade_baseball_parlay(CustRecord& wager, const GameBook& games, const Sp
   return Verdict::kWon;
 }
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

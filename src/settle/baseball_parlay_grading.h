@@ -8,11 +8,11 @@
 #include "settle/grading.h"
 #include "common/odds_table.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 
 inline constexpr char kNoActionLeg = '9';
 
 // A won wager carries its "9" marks in `wager`; a lost one is left as it was.
 Verdict grade_baseball_parlay(CustRecord& wager, const GameBook& games, const SportOdds& baseball);
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

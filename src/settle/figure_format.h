@@ -6,9 +6,9 @@
 
 #include "common/number_forms.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 
 inline constexpr int kFigureWidth = 9;
 std::string figure_text(Amount amount);
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

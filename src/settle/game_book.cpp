@@ -1,6 +1,6 @@
 #include "settle/game_book.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 namespace {
 
 std::string score_key(Sport sport, Amount odd_team) {
@@ -55,4 +55,4 @@ GameBook load_game_book(ScoreFile& scores, LineFile& lines, std::string_view run
   return book;
 }
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

@@ -12,7 +12,7 @@
 #include "common/indexed_file.h"
 #include "common/team_pairing.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 
 // The two final scores of a game, in whole points or runs.
 struct GameScore {
@@ -44,4 +44,4 @@ OwnScores own_scores(const GameScore& game, Amount team_no);
 // Every score record, and the baseball team line records of the run date.
 GameBook load_game_book(ScoreFile& scores, LineFile& lines, std::string_view run_date);
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

@@ -5,7 +5,7 @@
 
 #include "common/number_forms.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 
 enum class Verdict {
   kNotGraded,  // a score is missing: the wager stays open, its record untouched
@@ -35,4 +35,4 @@ constexpr TotalResult compare_total(Amount combined, Amount total_line, bool ove
 // A baseball game entered as 99 to 99 was not played.
 constexpr bool is_cancelled_game(Amount first, Amount second) { return first == 99 && second == 99; }
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace tb::settlement {
+namespace tb::settle {
 namespace {
 
 constexpr int kMostTeams = 6;
@@ -110,4 +110,4 @@ Verdict grade_parlay_or_teaser(CustRecord& wager, const GameBook& games, const O
   return missing_score ? Verdict::kNotGraded : Verdict::kWon;
 }
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

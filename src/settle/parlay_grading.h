@@ -10,8 +10,8 @@
 #include "settle/grading.h"
 #include "common/odds_table.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 
 Verdict grade_parlay_or_teaser(CustRecord& wager, const GameBook& games, const OddsTable& table);
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

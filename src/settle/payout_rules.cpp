@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace tb::settlement {
+namespace tb::settle {
 namespace {
 
 constexpr int kProductDigits = 7;  // the product of stake and odds keeps seven digits
@@ -54,4 +54,4 @@ Amount rolling_win(Amount stake, const std::vector<RollingTeam>& teams) {
   return divide_rounded_half_up(cents - stake * 100, 100);
 }
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

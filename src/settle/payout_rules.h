@@ -7,7 +7,7 @@
 
 #include "common/number_forms.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 
 // Division as the office's arithmetic does it: toward zero, and 0 when the divisor is 0.
 constexpr Amount divide_truncated(Amount dividend, Amount divisor) { return divisor == 0 ? 0 : dividend / divisor; }
@@ -35,4 +35,4 @@ struct RollingTeam {
 };
 Amount rolling_win(Amount stake, const std::vector<RollingTeam>& teams);
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

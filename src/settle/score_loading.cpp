@@ -2,7 +2,7 @@
 
 #include "common/team_pairing.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 namespace {
 
 constexpr int kCountDigits = 3;  // the count of games shown keeps three digits
@@ -46,4 +46,4 @@ int rebuild_score_file(LineFile& lines, ScoreFile& scores, std::string_view run_
   return count;
 }
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

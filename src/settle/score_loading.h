@@ -6,9 +6,9 @@
 
 #include "common/indexed_file.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 
 // The games written, counted in three digits (999 + 1 is 000).
 int rebuild_score_file(LineFile& lines, ScoreFile& scores, std::string_view run_date);
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

@@ -4,13 +4,12 @@
 // schedule date second; none is changed and only the date is read.
 #pragma once
 
-#include <string>
+#include "common/program.h"
 
-#include "common/platform.h"
+namespace tb::settle {
 
-namespace tb {
+void settle(Platform& platform, const CallParameters& params);
 
-void settle(Platform& platform, const std::string& p1, const std::string& sched_date, const std::string& p3,
-            const std::string& p4);
+const Program& program();
 
-}  // namespace tb
+}  // namespace tb::settle

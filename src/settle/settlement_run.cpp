@@ -7,19 +7,18 @@
 #include <optional>
 
 #include "common/field_entry.h"
+#include "common/odds_table.h"
 #include "common/screen_conventions.h"
 #include "common/unit_of_work.h"
 #include "settle/balance_posting.h"
 #include "settle/game_book.h"
 #include "settle/score_loading.h"
 #include "settle/settlement_screens.h"
-#include "common/odds_table.h"
 #include "settle/wager_pass.h"
 
-namespace tb {
+namespace tb::settle {
 namespace {
 
-using namespace settlement;
 
 struct RunChoice {
   std::string run_date;
@@ -115,8 +114,8 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
 
 }  // namespace
 
-void settle(Platform& platform, const std::string&, const std::string& sched_date, const std::string&,
-            const std::string&) {
+void settle(Platform& platform, const CallParameters& params) {
+  const std::string& sched_date = params.sched_date;
   start_marker(platform.terminal, "PROCESS/");
   LineFile lines(platform.office);
   CustFile accounts(platform.office);
@@ -127,4 +126,16 @@ void settle(Platform& platform, const std::string&, const std::string& sched_dat
   accounts.close();
 }
 
-}  // namespace tb
+const Program& program() {
+  // The run confirms or changes its date in its own dialog.
+  static const FunctionTable functions{{"S", "SETTLE WAGERS", "", "", true}};
+  static const Program settle_program{
+      "settle",
+      {{Parameter::kCode, "  "}, {Parameter::kSchedDate, ""}, {Parameter::kSport, " "}, {Parameter::kMode, " "}},
+      [](Platform& platform, CallParameters& params) { settle(platform, params); },
+      &functions,
+  };
+  return settle_program;
+}
+
+}  // namespace tb::settle

@@ -5,7 +5,7 @@
 #include "common/display_edit.h"
 #include "settle/figure_format.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 namespace {
 
 constexpr Emphasis kNormal = Emphasis::kNormal;
@@ -92,4 +92,4 @@ void show_processing_complete(Terminal& terminal) {
 
 void show_masters_missing(Terminal& terminal) { terminal.put(24, 1, "Master Records Missing", Emphasis::kAlert); }
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

@@ -7,7 +7,7 @@
 #include "common/terminal.h"
 #include "settle/wager_finishing.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 
 // "Debit", "Credit", the score count blanked, "Have You Saved Your Files ?", the run date.
 void show_dialog(Terminal& terminal, std::string_view run_date);
@@ -39,4 +39,4 @@ inline constexpr int kExitRow = 22, kExitCol = 30;
 inline constexpr int kCompleteRow = 24, kCompleteCol = 35;
 inline constexpr int kMissingRow = 24, kMissingCol = 24;
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

@@ -1,6 +1,6 @@
 #include "settle/sport_totals.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 namespace {
 
 constexpr int kTotalDigits = 7;
@@ -31,4 +31,4 @@ void post_sport_totals(LineFile& lines, const SportTotals& totals) {
   }
 }
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

@@ -8,7 +8,7 @@
 #include "common/indexed_file.h"
 #include "common/odds_table.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 
 class SportTotals {
  public:
@@ -24,4 +24,4 @@ class SportTotals {
 // 7 have no teaser totals. A record that cannot be read or rewritten stops the posting.
 void post_sport_totals(LineFile& lines, const SportTotals& totals);
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

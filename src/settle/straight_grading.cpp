@@ -1,6 +1,6 @@
 #include "settle/straight_grading.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 
 Verdict grade_straight(const CustRecord& wager, const GameBook& games, const SportOdds& odds) {
   Amount team = wager.get(cust::team_no);
@@ -27,4 +27,4 @@ Verdict grade_total(const CustRecord& wager, const GameBook& games, const SportO
   return Verdict::kLost;
 }
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

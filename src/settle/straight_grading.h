@@ -7,10 +7,10 @@
 #include "settle/grading.h"
 #include "common/odds_table.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 
 // `odds` is the entry of the wager's sport (its collect-on-ties flags).
 Verdict grade_straight(const CustRecord& wager, const GameBook& games, const SportOdds& odds);
 Verdict grade_total(const CustRecord& wager, const GameBook& games, const SportOdds& odds);
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

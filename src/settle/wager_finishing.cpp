@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace tb::settlement {
+namespace tb::settle {
 namespace {
 
 constexpr int kRunFigureDigits = 7;
@@ -89,4 +89,4 @@ void finish_graded_wager(GradedWager& graded, DebitCredit choice, SportTotals& t
   wager.put_raw(cust::wager_status, std::string(1, cust::kGraded));
 }
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

@@ -6,7 +6,7 @@
 #include "settle/wager_grading.h"
 #include "settle/wager_payout.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 
 // "D" or "C": the sign in which results enter the per-sport result totals.
 enum class DebitCredit { kDebit, kCredit };
@@ -21,4 +21,4 @@ void add_shares(const GradedWager& graded, const Payout& payout, DebitCredit cho
 // `this_run` and the totals.
 void finish_graded_wager(GradedWager& graded, DebitCredit choice, SportTotals& totals, Amount& this_run);
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

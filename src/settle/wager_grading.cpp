@@ -5,7 +5,7 @@
 #include "settle/parlay_grading.h"
 #include "settle/straight_grading.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 
 GradedWager grade_wager(const CustRecord& wager, const GameBook& games, const OddsTable& table) {
   GradedWager graded{wager_kind(wager), Verdict::kNotGraded, wager};
@@ -34,4 +34,4 @@ GradedWager grade_wager(const CustRecord& wager, const GameBook& games, const Od
   return graded;
 }
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

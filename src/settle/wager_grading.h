@@ -8,7 +8,7 @@
 #include "common/odds_table.h"
 #include "settle/wager_kind.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 
 struct GradedWager {
   WagerKind kind;
@@ -18,4 +18,4 @@ struct GradedWager {
 
 GradedWager grade_wager(const CustRecord& wager, const GameBook& games, const OddsTable& table);
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

@@ -2,7 +2,7 @@
 
 #include "settle/baseball_grading.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 
 WagerKind wager_kind(const CustRecord& wager) {
   std::string_view type = wager.get(cust::wager_type);
@@ -26,4 +26,4 @@ WagerKind wager_kind(const CustRecord& wager) {
   return WagerKind::kNotGraded;
 }
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

@@ -4,7 +4,7 @@
 
 #include "common/cust_record.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 
 enum class WagerKind {
   kStraight,
@@ -19,4 +19,4 @@ enum class WagerKind {
 
 WagerKind wager_kind(const CustRecord& wager);
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

@@ -3,7 +3,7 @@
 #include "common/account_date_walk.h"
 #include "settle/wager_grading.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 
 WagerPassResult run_wager_pass(CustFile& accounts, const GameBook& games, const OddsTable& table,
                                std::string_view run_date, DebitCredit choice) {
@@ -24,4 +24,4 @@ WagerPassResult run_wager_pass(CustFile& accounts, const GameBook& games, const 
   return pass;
 }
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

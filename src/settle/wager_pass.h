@@ -10,7 +10,7 @@
 #include "settle/sport_totals.h"
 #include "settle/wager_finishing.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 
 struct WagerPassResult {
   bool anchor_found = false;
@@ -22,4 +22,4 @@ struct WagerPassResult {
 WagerPassResult run_wager_pass(CustFile& accounts, const GameBook& games, const OddsTable& table,
                                std::string_view run_date, DebitCredit choice);
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

@@ -3,7 +3,7 @@
 #include "settle/baseball_parlay_grading.h"
 #include "settle/payout_rules.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 namespace {
 
 constexpr int kResultDigits = 6;  // result_amount keeps six digits
@@ -76,4 +76,4 @@ Payout payout_of(const GradedWager& graded) {
   return payout;
 }
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

@@ -3,7 +3,7 @@
 
 #include "settle/wager_grading.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 
 struct Payout {
   Amount result = 0;     // result_amount: +won, -lost, 0 for a push or no action
@@ -15,4 +15,4 @@ struct Payout {
 // (every team void) is a push.
 Payout payout_of(const GradedWager& graded);
 
-}  // namespace tb::settlement
+}  // namespace tb::settle

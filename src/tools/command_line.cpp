@@ -10,6 +10,7 @@
 #include "menu/office_menu.h"
 #include "tools/office_tools.h"
 #include "tools/program_run.h"
+#include "tools/programs.h"
 
 namespace tb {
 namespace {
@@ -83,14 +84,14 @@ int dispatch(const Options& options, const Settings& settings, std::istream& in,
              std::ostream& err) {
   const auto& words = options.words;
   Clock clock = clock_of(settings);
-  auto run_with = [&](const ProgramEntry& program, std::vector<std::string> params) {
+  auto run_with = [&](const Program& program, std::vector<std::string> params) {
     ProgramRun run{options.db, print_directory(options), options.script, options.screens, std::move(params)};
     return run_program(program, run, clock, in, err);
   };
   // With no command at all, the office menu is the command.
   if (words.empty() || words[0] == "menu") {
     if (words.size() > 1) throw UsageError("menu takes no parameters");
-    return run_with(office_menu_entry(), {});
+    return run_with(office_menu_program(programs()), {});
   }
   const std::string& command = words[0];
   if (command == "init") {
@@ -124,7 +125,7 @@ int dispatch(const Options& options, const Settings& settings, std::istream& in,
     load_schedule(office, csv);
     return kExitOk;
   }
-  if (const ProgramEntry* program = find_program(command))
+  if (const Program* program = find_program(command))
     return run_with(*program, std::vector<std::string>(words.begin() + 1, words.end()));
   throw UsageError("no program or command named " + command);
 }

@@ -1,6 +1,5 @@
 #include "tools/program_run.h"
 
-#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -11,21 +10,20 @@
 namespace tb {
 namespace {
 
-void write_params(std::ostream& out, const std::vector<std::string>& params) {
+void write_params(std::ostream& out, const CallOrder& order, const CallParameters& params) {
   out << "params:";
-  for (const auto& p : params) out << ' ' << p;
+  for (const auto& p : in_call_order(order, params)) out << ' ' << p;
   out << '\n';
 }
 
 }  // namespace
 
-int run_program(const ProgramEntry& program, const ProgramRun& run, const Clock& clock, std::istream& in,
+int run_program(const Program& program, const ProgramRun& run, const Clock& clock, std::istream& in,
                 std::ostream& err) {
-  std::vector<std::string> params = program.defaults(clock);
-  if (run.params.size() > params.size())
-    throw std::invalid_argument(std::string(program.name) + " takes at most " + std::to_string(params.size()) +
+  if (run.params.size() > program.order.size())
+    throw std::invalid_argument(std::string(program.name) + " takes at most " + std::to_string(program.order.size()) +
                                 " parameters");
-  std::copy(run.params.begin(), run.params.end(), params.begin());
+  CallParameters params = parameters_in_order(program.order, run.params, clock);
 
   Office office = Office::open(run.db);
   Printer printer(run.print_directory, clock);
@@ -55,7 +53,7 @@ int run_program(const ProgramEntry& program, const ProgramRun& run, const Clock&
     return kExitScriptEnded;
   }
   terminal.record("--- return ---");
-  if (run.screens) write_params(transcript, params);
+  if (run.screens) write_params(transcript, program.order, params);
   return kExitOk;
 }
 

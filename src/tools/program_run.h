@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/clock.h"
-#include "tools/programs.h"
+#include "common/program.h"
 
 namespace tb {
 
@@ -24,7 +24,7 @@ struct ProgramRun {
 
 // kExitOk when the program returned; kExitScriptEnded, with the message on `err`, when the
 // script had no line for an accept. Office errors are thrown.
-int run_program(const ProgramEntry& program, const ProgramRun& run, const Clock& clock, std::istream& in,
+int run_program(const Program& program, const ProgramRun& run, const Clock& clock, std::istream& in,
                 std::ostream& err);
 
 }  // namespace tb

@@ -2,7 +2,7 @@
 // refused numbers and the wagers that go with a deleted account.
 #include <gtest/gtest.h>
 
-#include "ledger/ledger_records.h"
+#include "ledger/ledger_run.h"
 
 namespace tb::testing {
 namespace {
@@ -131,13 +131,13 @@ TEST(AccountDeletion, ZeroBalanceRemovesTheMasterAndEveryWagerOfTheAccountOnly) 
   TestOffice office;
   office.put(anchor_record());
   office.put(account(4, "BEFORE", 0));
-  office.put(wager(4, 101));
+  office.put(straight_bet({.acct_no = 4}, '1', 101, 0, 50));
   office.put(account(5, "GONE", 0));
-  office.put(wager(5, 101));
-  office.put(wager(5, 101, 2));
-  office.put(wager(5, 203));
+  office.put(straight_bet({.acct_no = 5}, '1', 101, 0, 50));
+  office.put(straight_bet({.acct_no = 5, .seq = 2}, '1', 101, 0, 50));
+  office.put(straight_bet({.acct_no = 5}, '1', 203, 0, 50));
   office.put(account(6, "AFTER", 0));
-  office.put(wager(6, 101));
+  office.put(straight_bet({.acct_no = 6}, '1', 101, 0, 50));
   auto run = run_ledger(office, "09", "1", "D", {"5", "", "9999"});
   const std::vector<std::string> expected{acct_at(7), "at 24,40 width 1", acct_at(7)};
   EXPECT_EQ(accepts_of(run.transcript), expected) << "no question for a zero balance";
@@ -171,7 +171,7 @@ TEST(AccountDeletion, BalanceNotZeroNeedsAnUpperCaseY) {
   for (const auto& c : cases) {
     TestOffice office;
     office.put(account(5, "OWES", -120));
-    office.put(wager(5, 101));
+    office.put(straight_bet({.acct_no = 5}, '1', 101, 0, 50));
     auto run = run_ledger(office, "09", "1", "D", c.typed);
     EXPECT_EQ(accepts_of(run.transcript), c.accepts) << c.comment;
     EXPECT_EQ(office.has_cust(master_key(5)), !c.deleted) << c.comment;

@@ -2,7 +2,7 @@
 // the refused team numbers retyped at once, and the list starting again after rows 21/22.
 #include <gtest/gtest.h>
 
-#include "ledger/ledger_records.h"
+#include "ledger/ledger_run.h"
 
 namespace tb::testing {
 namespace {

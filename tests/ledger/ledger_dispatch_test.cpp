@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "ledger/ledger_records.h"
+#include "ledger/ledger_run.h"
 
 namespace tb::testing {
 namespace {

@@ -3,7 +3,7 @@
 // (24 accounts a page, the totals line).
 #include <gtest/gtest.h>
 
-#include "ledger/ledger_records.h"
+#include "ledger/ledger_run.h"
 
 namespace tb::testing {
 namespace {

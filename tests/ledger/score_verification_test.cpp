@@ -2,7 +2,7 @@
 // "Check For Accuracy", and the refused first games that start the function again.
 #include <gtest/gtest.h>
 
-#include "ledger/ledger_records.h"
+#include "ledger/ledger_run.h"
 
 namespace tb::testing {
 namespace {

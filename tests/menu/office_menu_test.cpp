@@ -9,8 +9,9 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "ledger/ledger_records.h"
+#include "ledger/ledger_run.h"
 #include "menu/menu_screen.h"
+#include "tools/programs.h"
 
 namespace tb::testing {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 const std::string kChoice = "at 24,12 width 4", kSport = "at 24,9 width 1", kDate = "at 24,17 width 6";
 
 TestOffice::Run run_menu(TestOffice& office, const std::vector<std::string>& typed,
-                         const std::vector<ProgramEntry>& registry = programs()) {
+                         const std::vector<const Program*>& registry = programs()) {
   return office.run([&](Platform& p) { office_menu(p, registry); }, typed);
 }
 
@@ -119,23 +120,24 @@ TEST(OfficeMenu, SettleIsCalledWithTheMenusScheduleDate) {
 }
 
 // A program that hands back another sport, as `wagers` hands back the last one typed.
-std::vector<ProgramEntry> registry_with_sport_changer(std::vector<std::string>& seen) {
-  std::vector<ProgramEntry> registry = programs();
-  registry.push_back({"changer",
-                      [](const Clock& clock) { return std::vector<std::string>{" ", clock.yymmdd(), "1"}; },
-                      [&seen](Platform&, std::vector<std::string>& p) {
-                        seen = p;
-                        p[2] = "7";
-                      },
-                      {.sched_date = 1, .sport = 2},
-                      {{"W", "TAKE WAGERS", "", "", {Ask::kSport}}}});
-  return registry;
+const FunctionTable kChangerFunctions{{"W", "TAKE WAGERS", "", "", true, {Ask::kSport}}};
+const CallOrder kChangerOrder{{Parameter::kCode, " "}, {Parameter::kSchedDate, ""}, {Parameter::kSport, "1"}};
+
+Program sport_changer(std::vector<std::string>& seen) {
+  return {"changer", kChangerOrder,
+          [&seen](Platform&, CallParameters& p) {
+            seen = in_call_order(kChangerOrder, p);
+            p.sport = "7";
+          },
+          &kChangerFunctions};
 }
 
 TEST(OfficeMenu, KeepsTheSportAProgramHandsBack) {
   TestOffice office("2612221030");
   std::vector<std::string> seen;
-  auto registry = registry_with_sport_changer(seen);
+  const Program changing = sport_changer(seen);
+  std::vector<const Program*> registry = programs();
+  registry.push_back(&changing);
   auto run = run_menu(office, {"w", "4", "06", "", "Y", "999", "99"}, registry);
   EXPECT_FALSE(run.script_ended);
   EXPECT_EQ(seen, (std::vector<std::string>{" ", "261222", "4"})) << "only the parameters it has are passed";

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "ledger/ledger_records.h"
+#include "ledger/ledger_run.h"
 
 namespace tb::testing {
 namespace {

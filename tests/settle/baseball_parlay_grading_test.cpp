@@ -2,9 +2,9 @@
 
 #include "settle/wager_grading.h"
 #include "settle/wager_payout.h"
-#include "support/wager_builders.h"
+#include "support/office_fixtures.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 namespace {
 
 using namespace tb::testing;
@@ -70,4 +70,4 @@ TEST(BaseballParlayGrading, LegsMarkedNoActionAndTheRollingPayout) {
 }
 
 }  // namespace
-}  // namespace tb::settlement
+}  // namespace tb::settle

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/cli.h"
-#include "support/wager_builders.h"
+#include "support/office_fixtures.h"
 
 namespace tb::testing {
 namespace {

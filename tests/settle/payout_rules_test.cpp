@@ -4,7 +4,7 @@
 #include "settle/figure_format.h"
 #include "settle/payout_rules.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 namespace {
 
 struct RuleCase {
@@ -92,4 +92,4 @@ TEST(YearToDate, FourSignedDigitsTakeTheLowestFourOfTheNet) {
 }
 
 }  // namespace
-}  // namespace tb::settlement
+}  // namespace tb::settle

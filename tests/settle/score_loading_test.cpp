@@ -2,7 +2,7 @@
 
 #include "settle/balance_posting.h"
 #include "settle/score_loading.h"
-#include "support/wager_builders.h"
+#include "support/office_fixtures.h"
 
 namespace tb::testing {
 namespace {
@@ -35,7 +35,7 @@ TEST(ScoreLoading, OneRecordPerScoredGameOfTheRunDate) {
   LineFile lines(office.office());
   ScoreFile scores(office.office());
   lines.open_input_output();
-  EXPECT_EQ(settlement::rebuild_score_file(lines, scores, kRunDate), 3);
+  EXPECT_EQ(settle::rebuild_score_file(lines, scores, kRunDate), 3);
   EXPECT_EQ(score_file(office), (std::vector<std::string>{"1000000000", "3001024020", "3005000007", "6001007003"}));
 }
 
@@ -50,7 +50,7 @@ TEST(ScoreLoading, TheCountWrapsAt999) {
   LineFile lines(office.office());
   ScoreFile scores(office.office());
   lines.open_input_output();
-  EXPECT_EQ(settlement::rebuild_score_file(lines, scores, kRunDate), 1) << "1001 games written, counted 001";
+  EXPECT_EQ(settle::rebuild_score_file(lines, scores, kRunDate), 1) << "1001 games written, counted 001";
 }
 
 TEST(BalanceUpdate, WithoutTheAnchorTheMastersAreMissing) {
@@ -62,7 +62,7 @@ TEST(BalanceUpdate, WithoutTheAnchorTheMastersAreMissing) {
   office.put(graded);
   CustFile accounts(office.office());
   NetFile nets(office.office());
-  EXPECT_TRUE(settlement::update_balances(accounts, nets, kRunDate).masters_missing);
+  EXPECT_TRUE(settle::update_balances(accounts, nets, kRunDate).masters_missing);
   EXPECT_EQ(office.cust(graded.get(cust::cust_key)).get(cust::wager_status), "8") << "left for a later run";
   EXPECT_EQ(office.cust(master_key(1)).get(cust::balance), 100);
 }
@@ -78,7 +78,7 @@ TEST(BalanceUpdate, OneNetRecordPerAccountMetAndTheLastOne) {
   office.put(graded);
   CustFile accounts(office.office());
   NetFile nets(office.office());
-  auto update = settlement::update_balances(accounts, nets, kRunDate);
+  auto update = settle::update_balances(accounts, nets, kRunDate);
   EXPECT_FALSE(update.masters_missing);
   EXPECT_EQ(update.this_run, -110);
   nets.open_input_output();

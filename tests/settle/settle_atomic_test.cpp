@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "common/unit_of_work.h"
-#include "support/wager_builders.h"
+#include "support/office_fixtures.h"
 
 extern char** environ;
 

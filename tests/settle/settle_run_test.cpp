@@ -3,13 +3,13 @@
 #include <regex>
 
 #include "settle/settle.h"
-#include "support/wager_builders.h"
+#include "support/office_fixtures.h"
 
 namespace tb::testing {
 namespace {
 
 auto settle_on(std::string date = std::string(kRunDate)) {
-  return [date](Platform& platform) { settle(platform, "  ", date, " ", " "); };
+  return [date](Platform& platform) { settle::settle(platform, {"  ", date, " ", " "}); };
 }
 
 // The answer positions of the run, in order, from the transcript ("8,41").

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "settle/wager_grading.h"
-#include "support/wager_builders.h"
+#include "support/office_fixtures.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 namespace {
 
 using namespace tb::testing;
@@ -48,4 +48,4 @@ TEST(StraightAndTotalGrading, MarginAndCombinedScoreAgainstTheLine) {
 }
 
 }  // namespace
-}  // namespace tb::settlement
+}  // namespace tb::settle

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "settle/wager_finishing.h"
-#include "support/wager_builders.h"
+#include "support/office_fixtures.h"
 
-namespace tb::settlement {
+namespace tb::settle {
 namespace {
 
 using namespace tb::testing;
@@ -92,4 +92,4 @@ TEST(FinishingAGradedWager, ResultThisRunAndSharesPerSport) {
 }
 
 }  // namespace
-}  // namespace tb::settlement
+}  // namespace tb::settle

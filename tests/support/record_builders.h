@@ -1,6 +1,7 @@
-// Records of a small office in the office's own terms: sport control records, games with
-// their scores and pitchers, accounts, and wagers of every kind as the entry program
-// writes them (status "0", result "+000000").
+// The records of a test office in the office's own terms, the one place tests and benches
+// build them: sport control records, games with their scores and pitchers, pitchers,
+// accounts, and wagers of every kind as the entry program writes them (status "0", result
+// "+000000"). The offices built of them are in office_fixtures.h.
 #pragma once
 
 #include <string>
@@ -10,7 +11,6 @@
 #include "common/cust_record.h"
 #include "common/line_record.h"
 #include "common/small_records.h"
-#include "support/test_office.h"
 
 namespace tb::testing {
 
@@ -27,7 +27,15 @@ LineRecord control_record(char sport, std::string_view collect_flags = "NNNN");
 LineRecord team_line(char sport, std::string_view date, int team_no, int score, int pitcher_no = 0);
 ScoreRecord score_record(char sport, int odd_team, int first_score, int second_score);
 
+// A team named `name` as the schedule gives it, with its final score (baseball: its runs).
+LineRecord team(char sport, int team_no, std::string_view name, int score = 0, std::string_view date = kRunDate);
+LineRecord baseball_team(int team_no, std::string_view name, int listed_pitcher, int score = 0);
+PitcherRecord pitcher(int pitcher_no, std::string_view name);
+
+// An account named ACCTnnnn, or by `name` with the date of its last activity.
 CustRecord account(int acct_no, Amount balance, Amount ytd = 0, std::string_view as_of = "261201");
+CustRecord account(int acct_no, std::string_view name, Amount balance, Amount ytd = 0,
+                   std::string_view as_of = "261101", Amount last_activity = 0);
 
 struct WagerKey {
   int acct_no = 1;
@@ -71,14 +79,5 @@ struct BaseballLeg {
   Pitchers pitchers = {};
 };
 CustRecord baseball_parlay(WagerKey key, const std::vector<BaseballLeg>& legs, Amount stake);
-
-// An office for the run: the seven control records, the anchor and the accounts given.
-void open_office(TestOffice& office, std::string_view collect_flags = "NNNN");
-// Both team line records of a game of the run date.
-void add_game(TestOffice& office, char sport, int odd_team, int odd_score, int even_score,
-              Pitchers started = {}, std::string_view date = kRunDate);
-
-// The answers of a whole run: "D" or "C", the run date kept, "Y", "Y", "P", Enter at the end.
-std::vector<std::string> full_run_script(char debit_credit = 'D');
 
 }  // namespace tb::testing

@@ -1,4 +1,4 @@
-#include "support/wager_builders.h"
+#include "support/record_builders.h"
 
 #include "common/display_edit.h"
 
@@ -11,19 +11,10 @@ void set_odds(LineRecord& record, line::OddsField field, Amount lay10, Amount ta
 }
 
 CustRecord new_wager(WagerKey key, char sport, int team_no, std::string_view type, Amount stake) {
-  CustRecord wager;
-  wager.put_raw(cust::cust_key, wager_key(key.acct_no, key.date, Sport(sport), team_no, key.seq));
-  wager.set(cust::wager_team_name, "TEAM" + digits_text(team_no, 3));
-  wager.set(cust::wager_type, type);
-  wager.set(cust::team_count, 0);
-  wager.set(cust::side_choice, "0");
-  wager.set(cust::stake, stake);
-  wager.set(cust::entry_time, 1030);
-  wager.set(cust::sched_date_text, edited_date(key.date));
+  const std::string name = "TEAM" + digits_text(team_no, 3);
+  CustRecord wager = new_wager_record({key.acct_no, key.date, Sport(sport), team_no, key.seq, name, type, stake, 1030});
   wager.set(cust::wager_line, 0);
   wager.set(cust::wager_total, 0);
-  wager.set(cust::result_amount, 0);
-  wager.put_raw(cust::wager_status, "0");
   return wager;
 }
 
@@ -78,13 +69,8 @@ LineRecord control_record(char sport, std::string_view collect_flags) {
 }
 
 LineRecord team_line(char sport, std::string_view date, int team_no, int score, int pitcher_no) {
-  LineRecord record = new_team_record(Sport(sport), date, team_no, "TEAM" + digits_text(team_no, 3));
-  if (sport == '6') {
-    record.set(line::baseball_score, score);
-    record.set(line::pitcher_no, pitcher_no);
-  } else {
-    record.set(line::final_score, score);
-  }
+  LineRecord record = team(sport, team_no, "TEAM" + digits_text(team_no, 3), score, date);
+  if (Sport(sport).is_baseball()) record.set(line::pitcher_no, pitcher_no);
   return record;
 }
 
@@ -93,8 +79,36 @@ ScoreRecord score_record(char sport, int odd_team, int first_score, int second_s
                      digits_text(second_score, 3));
 }
 
+LineRecord team(char sport, int team_no, std::string_view name, int score, std::string_view date) {
+  LineRecord record = new_team_record(Sport(sport), date, team_no, name);
+  record.set(Sport(sport).is_baseball() ? line::baseball_score : line::final_score, score);
+  return record;
+}
+
+LineRecord baseball_team(int team_no, std::string_view name, int listed_pitcher, int score) {
+  LineRecord record = team('6', team_no, name, score);
+  record.set(line::pitcher_no, listed_pitcher);
+  return record;
+}
+
+PitcherRecord pitcher(int pitcher_no, std::string_view name) {
+  PitcherRecord record;
+  record.set(pitcher::pitcher_no, pitcher_no);
+  record.set(pitcher::roster_no, pitcher::roster_of(pitcher_no));
+  record.set(pitcher::pitcher_name, name);
+  record.set(pitcher::team_name, "ROSTER");
+  return record;
+}
+
 CustRecord account(int acct_no, Amount balance, Amount ytd, std::string_view as_of) {
   return new_master(acct_no, "ACCT" + digits_text(acct_no, 4), balance, ytd, as_of);
+}
+
+CustRecord account(int acct_no, std::string_view name, Amount balance, Amount ytd, std::string_view as_of,
+                   Amount last_activity) {
+  CustRecord record = new_master(acct_no, name, balance, ytd, as_of);
+  record.set(cust::last_activity, last_activity);
+  return record;
 }
 
 CustRecord straight_bet(WagerKey key, char sport, int team_no, Amount line_tenths, Amount stake, Amount lay10,
@@ -162,21 +176,6 @@ CustRecord baseball_parlay(WagerKey key, const std::vector<BaseballLeg>& legs, A
   }
   wager.put_raw(cust::bb_parlay_tail, "+000000");
   return wager;
-}
-
-void open_office(TestOffice& office, std::string_view collect_flags) {
-  for (char sport = '1'; sport <= '7'; ++sport) office.put(control_record(sport, collect_flags));
-  office.put(anchor_record());
-}
-
-void add_game(TestOffice& office, char sport, int odd_team, int odd_score, int even_score, Pitchers started,
-              std::string_view date) {
-  office.put(team_line(sport, date, odd_team, odd_score, started.odd));
-  office.put(team_line(sport, date, odd_team + 1, even_score, started.even));
-}
-
-std::vector<std::string> full_run_script(char debit_credit) {
-  return {std::string(1, debit_credit), "", "", "", "Y", "Y", "P", ""};
 }
 
 }  // namespace tb::testing

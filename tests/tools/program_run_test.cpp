@@ -9,6 +9,7 @@
 #include "common/indexed_file.h"
 #include "common/unit_of_work.h"
 #include "support/cli.h"
+#include "support/record_builders.h"
 #include "support/test_office.h"
 #include "tools/command_line.h"
 #include "tools/program_run.h"
@@ -16,31 +17,24 @@
 namespace tb {
 namespace {
 
-PitcherRecord pitcher(int number) {
-  PitcherRecord record;
-  record.set(pitcher::pitcher_no, number);
-  record.set(pitcher::roster_no, 1);
-  return record;
-}
-
 // Commits one pitcher, then writes another inside a unit that is still open while it
 // asks for one field; with an answer it commits the second and changes its parameter.
-const ProgramEntry kTwoUnits{
-    "twounits", [](const Clock& clock) { return std::vector<std::string>{clock.yymmdd(), "1"}; },
-    [](Platform& platform, std::vector<std::string>& params) {
+const Program kTwoUnits{
+    "twounits", {{Parameter::kSchedDate, ""}, {Parameter::kSport, "1"}},
+    [](Platform& platform, CallParameters& params) {
       PitcherFile file(platform.office);
       file.open_input_output();
       {
         UnitOfWork unit(platform.office);
-        EXPECT_TRUE(file.write(pitcher(1)).is_ok());
+        EXPECT_TRUE(file.write(testing::pitcher(1, "FIRST")).is_ok());
         unit.commit();
       }
       UnitOfWork unit(platform.office);
-      EXPECT_TRUE(file.write(pitcher(2)).is_ok());
+      EXPECT_TRUE(file.write(testing::pitcher(2, "SECOND")).is_ok());
       platform.terminal.put(24, 1, "Sport ?");
-      std::string typed = platform.terminal.accept(Field{24, 9, 1, FieldKind::kDigits}, params[1]);
-      if (!typed.empty()) params[1] = typed;
-      platform.terminal.put(24, 9, params[1]);
+      std::string typed = platform.terminal.accept(Field{24, 9, 1, FieldKind::kDigits}, params.sport);
+      if (!typed.empty()) params.sport = typed;
+      platform.terminal.put(24, 9, params.sport);
       unit.commit();
     }};
 

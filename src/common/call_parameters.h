@@ -1,0 +1,40 @@
+// The parameters a caller hands a program by reference, each by its name. Every program
+// takes them in its own order (its call order: `ledger` code, date, sport, mode; `setup`
+// code, date, option); a parameter a program does not use is still carried, so the caller
+// gets back what it passed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/clock.h"
+
+namespace tb {
+
+enum class Parameter { kCode, kSchedDate, kSport, kMode };
+
+struct CallParameters {
+  std::string code;        // the function code ("06"), or the first parameter a program does not use
+  std::string sched_date;  // YYMMDD
+  std::string sport;       // "1" to "7"
+  std::string mode;        // the mode or option letter
+
+  std::string& operator[](Parameter p);
+  const std::string& operator[](Parameter p) const;
+};
+
+// One place of a program's call order, with what it holds when the caller gives nothing.
+struct CallPlace {
+  Parameter parameter;
+  std::string default_value;  // the schedule date's default is always the clock's date
+};
+using CallOrder = std::vector<CallPlace>;
+
+// The parameters of a call: the words given in call order (at most one a place), the
+// defaults for the rest.
+CallParameters parameters_in_order(const CallOrder& order, const std::vector<std::string>& words,
+                                   const Clock& clock);
+// The parameters as the caller sees them, in call order.
+std::vector<std::string> in_call_order(const CallOrder& order, const CallParameters& params);
+
+}  // namespace tb

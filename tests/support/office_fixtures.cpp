@@ -1,0 +1,20 @@
+#include "support/office_fixtures.h"
+
+namespace tb::testing {
+
+void open_office(TestOffice& office, std::string_view collect_flags) {
+  for (char sport = '1'; sport <= '7'; ++sport) office.put(control_record(sport, collect_flags));
+  office.put(anchor_record());
+}
+
+void add_game(TestOffice& office, char sport, int odd_team, int odd_score, int even_score, Pitchers started,
+              std::string_view date) {
+  office.put(team_line(sport, date, odd_team, odd_score, started.odd));
+  office.put(team_line(sport, date, odd_team + 1, even_score, started.even));
+}
+
+std::vector<std::string> full_run_script(char debit_credit) {
+  return {std::string(1, debit_credit), "", "", "", "Y", "Y", "P", ""};
+}
+
+}  // namespace tb::testing

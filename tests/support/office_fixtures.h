@@ -1,0 +1,23 @@
+// Offices for the settlement's tests: the control records and the anchor, games of the run
+// date with their scores, and the answers of a whole run.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/record_builders.h"
+#include "support/test_office.h"
+
+namespace tb::testing {
+
+// An office for the run: the seven control records, the anchor and the accounts given.
+void open_office(TestOffice& office, std::string_view collect_flags = "NNNN");
+// Both team line records of a game of the run date.
+void add_game(TestOffice& office, char sport, int odd_team, int odd_score, int even_score,
+              Pitchers started = {}, std::string_view date = kRunDate);
+
+// The answers of a whole run: "D" or "C", the run date kept, "Y", "Y", "P", Enter at the end.
+std::vector<std::string> full_run_script(char debit_credit = 'D');
+
+}  // namespace tb::testing
