@@ -5,14 +5,14 @@ namespace {
 
 constexpr std::string_view kAcceptHeading = "--- accept ";
 
+}  // namespace
+
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
-
-}  // namespace
 
 ScriptedKeys::ScriptedKeys(const std::vector<std::string>& lines) {
   for (const auto& line : lines) script << line << '\n';

@@ -22,6 +22,9 @@ struct ScriptedKeys {
   ScriptedTerminal terminal{script, &transcript};
 };
 
+// A transcript's lines, without their line ends.
+std::vector<std::string> lines_of(const std::string& text);
+
 // The same, read from any scripted terminal's transcript.
 std::vector<std::string> accepts_of(const std::string& transcript);
 std::vector<std::string> rows_at_accept_of(const std::string& transcript, int n);
