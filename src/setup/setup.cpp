@@ -1,0 +1,21 @@
+#include "setup/setup.h"
+
+#include "common/date_dialog.h"
+#include "setup/reports.h"
+#include "setup/setup_header.h"
+#include "setup/setup_menu.h"
+
+namespace tb::setup {
+
+void setup(Platform& platform, SetupState& state, const std::string& code, const std::string& sched_date,
+           const std::string& option, bool on_own) {
+  SetupCall call{platform, state, sched_date};
+  if (code == "15") return run_report(call, option);
+  if (code == "14") return setup_menu(call);
+  if (!on_own) return;
+  setup_header(platform.terminal, call.sched_date);
+  call.sched_date = schedule_date_dialog(platform.terminal, DateDialog::kSetup, call.sched_date);
+  setup_menu(call);
+}
+
+}  // namespace tb::setup
