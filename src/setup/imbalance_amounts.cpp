@@ -27,9 +27,7 @@ constexpr std::string_view kZeroAmount = "000000";
 // 999,999 with a comma only after a shown digit, zero as "0".
 std::string amount_text(Amount amount) { return edit_number(amount, {7, true, true}); }
 
-void draw_form(SetupCall& call) {
-  Terminal& t = call.terminal();
-  setup_header(t, call.sched_date);
+void draw_form(Terminal& t) {
   t.put(8, 29, "SET IMBALANCE AMOUNT", Emphasis::kBright);
   t.put(10, 31, "STRAIGHT", Emphasis::kBright);
   t.put(10, 41, "TOTALS", Emphasis::kBright);
@@ -59,10 +57,12 @@ Amount accept_amount(Terminal& t, int entry_col, int row, int shown_col) {
 
 void imbalance_amounts(SetupCall& call, LineFile& lines) {
   Terminal& t = call.terminal();
-  draw_form(call);
+  setup_header(t, call.sched_date);
+  draw_form(t);
   show_table(t, lines);
   if (controls_on_file(t, lines, kSports)) {
-    for (;; draw_form(call)) {
+    // The form is drawn again after each change, over the typed fields on the sport rows.
+    for (;; draw_form(t)) {
       const Sport sport(select_sport(t));
       if (sport.code() == kExit) break;
       const int row = row_of(kImbalanceRows, sport);
