@@ -18,4 +18,25 @@ void setup(Platform& platform, SetupState& state, const std::string& code, const
   setup_menu(call);
 }
 
+const Program& program() {
+  // The office's codes for the four faces of setup; the reports confirm or change the
+  // schedule date in their own dialog.
+  static const FunctionTable functions{
+      {"14", "SETUP ODDS", "14", " "},
+      {"15B", "TRANSACTION LISTING", "15", "B"},
+      {"15C", "ACTION REPORT", "15", "C"},
+      {"15", "PROFIT AND LOSS", "15", " ", true},
+  };
+  static SetupState kept;
+  static const Program setup_program{
+      "setup",
+      {{Parameter::kCode, ""}, {Parameter::kSchedDate, ""}, {Parameter::kMode, " "}},
+      [](Platform& platform, CallParameters& params) {
+        setup(platform, kept, params.code, params.sched_date, params.mode, params.code.empty());
+      },
+      &functions,
+  };
+  return setup_program;
+}
+
 }  // namespace tb::setup

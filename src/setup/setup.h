@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/platform.h"
+#include "common/program.h"
 #include "setup/setup_call.h"
 
 namespace tb::setup {
@@ -17,5 +18,10 @@ namespace tb::setup {
 // one caller; `on_own`: started without a caller.
 void setup(Platform& platform, SetupState& state, const std::string& code, const std::string& sched_date,
            const std::string& option, bool on_own = false);
+
+// Called by the office menu or the command line: code, date and option in that order; a
+// call that gives no code starts setup on its own. What it keeps between calls lives as
+// long as the process that calls it.
+const Program& program();
 
 }  // namespace tb::setup

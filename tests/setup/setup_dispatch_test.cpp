@@ -3,7 +3,9 @@
 // the date dialog first. The menu redraws on 0 and 8 and after every function.
 #include <gtest/gtest.h>
 
+#include "menu/office_menu.h"
 #include "setup/setup_office.h"
+#include "tools/programs.h"
 
 namespace tb::testing {
 namespace {
@@ -79,6 +81,41 @@ TEST(SetupDispatch, OnItsOwnTheDateDialogThenTheMenu) {
   EXPECT_EQ(rows_at_accept_of(run.transcript, 3)[1],
             row_of({{1, "TALLYBOOK"}, {24, "SETUP/REPORTS"}, {52, "Today's Date:"}, {67, "27/01/05"}}))
       << "the date typed heads the menu";
+}
+
+TEST(SetupDispatch, FromTheOfficeMenu) {
+  struct Case {
+    std::string choice;
+    std::string first_accept;  // setup's first field
+    const char* comment;
+  };
+  const Case cases[] = {
+      {"14", "at 18,27 width 1", "the SETUP ODDS menu"},
+      {"15B", "at 10,28 width 1", "the transaction listing's date dialog"},
+      {"15C", "at 10,28 width 1", "the action report's date dialog"},
+      {"15", "at 24,19 width 1", "the profit and loss summary"},
+  };
+  for (const Case& c : cases) {
+    TestOffice office;
+    open_office(office);
+    auto run = office.run([&](Platform& p) { office_menu(p, programs()); }, {c.choice});
+    auto accepts = accepts_of(run.transcript);
+    ASSERT_EQ(accepts.size(), 2u) << c.comment;
+    EXPECT_EQ(accepts[1], c.first_accept) << c.comment;
+  }
+}
+
+TEST(SetupDispatch, TheCommandLineWithNoCodeStartsItOnItsOwn) {
+  TestOffice office;
+  open_office(office);
+  const Program* setup = find_program("setup");
+  ASSERT_NE(setup, nullptr);
+  CallParameters params = parameters_in_order(setup->order, {}, office.clock());
+  EXPECT_EQ(params.code, "");
+  auto run = office.run([&](Platform& p) { setup->call(p, params); }, {"Y", "9"});
+  EXPECT_FALSE(run.script_ended);
+  EXPECT_EQ(accepts_of(run.transcript), (std::vector<std::string>{"at 10,28 width 1", "at 18,27 width 1"}));
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 2)[1].substr(66), "26/12/22") << "the clock's date, kept";
 }
 
 }  // namespace

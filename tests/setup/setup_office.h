@@ -8,7 +8,8 @@
 #include "setup/setup.h"
 #include "support/scripted_keys.h"
 #include "support/test_office.h"
-#include "support/wager_builders.h"
+#include "support/office_fixtures.h"
+#include "support/record_builders.h"
 
 namespace tb::testing {
 

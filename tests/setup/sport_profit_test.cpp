@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/wager_builders.h"
+#include "support/record_builders.h"
 
 namespace tb::setup {
 namespace {
