@@ -20,7 +20,6 @@ std::vector<std::string> all_controls(TestOffice& office) {
 TEST(ImbalanceAmounts, TypedWithOrWithoutTheCommaShownOnTheNextDraw) {
   TestOffice office;
   open_office(office);
-  LineRecord hockey = office.line("7000000000");
   const auto before = all_controls(office);
   setup::SetupState state;
   auto run = run_setup(office, "14", " ", {"5", "0", "8", "3", "1,500", "1500", "6", "25", "999999", "9", "5", "9", "9"},
