@@ -94,7 +94,7 @@ bool is_reported(const CustRecord& record, std::string_view date) {
 void action_report(SetupCall& call) {
   if (!report_confirmed(call)) return;
   Terminal& t = call.terminal();
-  t.put(kMessageRow, 1, "Printing ... Wait", Emphasis::kAlert);
+  show_printing(t);
   CustFile accounts(call.office());
   accounts.open_input_output();
   stand_at_anchor(accounts);

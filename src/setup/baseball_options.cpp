@@ -1,23 +1,17 @@
 // The baseball options: the baseball line in cents (10, 15 or 20), kept in the baseball
 // control record where the other sports keep their straight TK, and the way to the
 // pitcher rosters. Whatever the operator does here, the function goes back to the menu.
-#include "common/field_entry.h"
 #include "setup/control_records.h"
 #include "setup/odds_functions.h"
 #include "setup/odds_screen.h"
 #include "setup/pitcher_rosters.h"
+#include "setup/prompts.h"
 #include "setup/setup_header.h"
 
 namespace tb::setup {
 namespace {
 
 constexpr std::string_view kLines[] = {"10", "15", "20"};
-
-char ask_until(Terminal& t, char& kept, int row, std::string_view taken) {
-  do kept = accept_answer(t, row, 24, kept);
-  while (taken.find(kept) == std::string_view::npos);
-  return kept;
-}
 
 void draw_options(Terminal& t) {
   t.put(6, 24, "BASEBALL OPTIONS", Emphasis::kBright);
@@ -41,7 +35,7 @@ void change_line(SetupCall& call, LineFile& lines) {
   LineRecord control;
   if (!lines.read(control_key(kBaseball), control).is_ok()) return show_missing_control(t, control_key(kBaseball));
   draw_line_form(t, control);
-  const char choice = ask_until(t, call.state.line_choice, 21, "1239");
+  const char choice = ask_until(t, 21, 24, call.state.line_choice, "1239");
   if (choice == kExit) return;
   change_control(call.office(), t, lines, kBaseball,
                  [&](LineRecord& record) { record.put_raw(line::baseball_line, kLines[choice - '1']); });
@@ -53,7 +47,7 @@ void baseball_options(SetupCall& call, LineFile& lines) {
   Terminal& t = call.terminal();
   setup_header(t, call.sched_date);
   draw_options(t);
-  const char option = ask_until(t, call.state.baseball_option, 11, "129");
+  const char option = ask_until(t, 11, 24, call.state.baseball_option, "129");
   if (option == '1') change_line(call, lines);
   lines.close();
   if (option == '2') pitcher_rosters(call);

@@ -5,6 +5,7 @@
 #include "setup/control_records.h"
 #include "setup/odds_functions.h"
 #include "setup/odds_screen.h"
+#include "setup/prompts.h"
 #include "setup/setup_header.h"
 #include "setup/tie_answer.h"
 
@@ -35,17 +36,11 @@ void draw_table(SetupCall& call, LineFile& lines) {
   }
 }
 
-// A row-24 prompt of one or two parts, asked until the answer is one of `taken`.
-char ask(Terminal& t, char& kept, int col, std::string_view taken, std::string_view text,
-         std::string_view more = {}, int more_col = 0) {
-  for (;;) {
-    clear_message(t);
-    t.put(kMessageRow, 1, text, Emphasis::kBright);
-    if (!more.empty()) t.put(kMessageRow, more_col, more);
-    kept = accept_answer(t, kMessageRow, col, kept);
-    if (taken.find(kept) != std::string_view::npos) return kept;
-  }
-}
+constexpr Message kGoOnPrompt{{1, "1=Continue, 9=Exit", Emphasis::kBright}, {}, 20};
+constexpr Message kSportPrompt{{1, "Sport:", Emphasis::kBright}, {}, 8};
+constexpr Message kTypePrompt{{1, "Type:", Emphasis::kBright}, {10, "(1=Str 2=Tot 3=Par 4=Tea)", Emphasis::kNormal}, 7};
+constexpr Message kCollectPrompt{
+    {1, "Collect/No Collect:", Emphasis::kBright}, {21, "C=Collect on Ties, N=No", Emphasis::kNormal}, 45};
 
 }  // namespace
 
@@ -55,11 +50,10 @@ void collect_on_ties(SetupCall& call, LineFile& lines) {
   draw_table(call, lines);
   if (controls_on_file(t, lines, kSports)) {
     for (;; draw_table(call, lines)) {
-      if (ask(t, state.ties_go_on, 20, "19", "1=Continue, 9=Exit") == kExit) break;
-      const Sport sport(ask(t, state.ties_sport, 8, "1234567", "Sport:"));
-      const int type = ask(t, state.ties_type, 7, "1234", "Type:", "(1=Str 2=Tot 3=Par 4=Tea)", 10) - '0';
-      const char flag =
-          *collect_flag(ask(t, state.ties_answer, 45, "CN", "Collect/No Collect:", "C=Collect on Ties, N=No", 21));
+      if (ask_until(t, kGoOnPrompt, state.ties_go_on, "19") == kExit) break;
+      const Sport sport(ask_until(t, kSportPrompt, state.ties_sport, "1234567"));
+      const int type = ask_until(t, kTypePrompt, state.ties_type, "1234") - '0';
+      const char flag = *collect_flag(ask_until(t, kCollectPrompt, state.ties_answer, "CN"));
       change_control(call.office(), t, lines, sport,
                      [&](LineRecord& record) { record.set(kFlags[type - 1], std::string(1, flag)); });
     }

@@ -11,6 +11,7 @@
 #include "common/screen_conventions.h"
 #include "common/unit_of_work.h"
 #include "setup/odds_screen.h"
+#include "setup/prompts.h"
 #include "setup/roster_print.h"
 #include "setup/roster_rules.h"
 #include "setup/setup_header.h"
@@ -33,11 +34,11 @@ struct Roster {
 
 std::string pitcher_key(int pitcher_no) { return digits_text(pitcher_no, pitcher::kKeyLength); }
 
-char ask_until(Terminal& t, char& kept, int row, std::string_view taken) {
-  do kept = accept_answer(t, row, 24, kept);
-  while (taken.find(kept) == std::string_view::npos);
+// A digit of a form at column 24; the message row is cleared once it is given.
+char ask_digit(Terminal& t, char& kept, int row, std::string_view taken) {
+  const char answer = ask_until(t, row, 24, kept, taken);
   clear_message(t);
-  return kept;
+  return answer;
 }
 
 char ask_function(Terminal& t, char& kept) {
@@ -47,7 +48,7 @@ char ask_function(Terminal& t, char& kept) {
   t.put(15, 24, "3 Edit Roster");
   t.put(16, 24, "4 Print Rosters");
   t.put(17, 24, "9 Exit");
-  return ask_until(t, kept, 18, "12349");
+  return ask_digit(t, kept, 18, "12349");
 }
 
 char ask_league(Terminal& t, char& kept) {
@@ -55,7 +56,7 @@ char ask_league(Terminal& t, char& kept) {
   t.put(19, 24, "1 National");
   t.put(20, 24, "2 American");
   t.put(21, 24, "9 Exit");
-  return ask_until(t, kept, 22, "129");
+  return ask_digit(t, kept, 22, "129");
 }
 
 // The roster number typed into three places and kept as two digits.

@@ -17,6 +17,8 @@ bool report_confirmed(SetupCall& call) {
   return answer == 'Y' || answer == 'y';
 }
 
+void show_printing(Terminal& terminal) { terminal.put(kMessageRow, 1, "Printing ... Wait", Emphasis::kAlert); }
+
 void stand_at_anchor(CustFile& accounts) {
   CustRecord anchor;
   if (accounts.read(cust::kAnchorKey, anchor).is_ok()) return;

@@ -8,6 +8,9 @@
 
 namespace tb::setup {
 
+// "Printing ... Wait" on row 24 while a report prints.
+void show_printing(Terminal& terminal);
+
 // True when the operator confirms; the call's schedule date is then the one chosen.
 bool report_confirmed(SetupCall& call);
 

@@ -5,6 +5,7 @@
 #include "common/page_control.h"
 #include "common/print_line.h"
 #include "common/screen_conventions.h"
+#include "setup/report_start.h"
 #include "setup/roster_rules.h"
 
 namespace tb::setup {
@@ -41,7 +42,7 @@ void print_rosters(SetupCall& call) {
   PitcherRecord record;
   if (!pitchers.read("001", record).is_ok()) return pitchers.close();
   PrintJob job = call.platform.printer.open("pitching-rosters");
-  t.put(kMessageRow, 1, "Printing ... Wait", Emphasis::kBright);
+  show_printing(t);
   LinePageControl page(job, [&] { print_headings(page, call.sched_date); });
   page.begin();
   start_roster(page, record);

@@ -6,6 +6,7 @@
 #include "setup/control_records.h"
 #include "setup/odds_functions.h"
 #include "setup/parlay_form.h"
+#include "setup/prompts.h"
 #include "setup/setup_header.h"
 
 namespace tb::setup {
@@ -32,16 +33,9 @@ void draw_form(SetupCall& call) {
   t.clear_row(kHockeyRow);
 }
 
-// The prompt asked again until one of `taken` is typed; the answer is kept for the next call.
-char ask_until(Terminal& t, char& kept, int col, std::string_view taken,
-               std::initializer_list<std::pair<int, std::string_view>> texts) {
-  for (;;) {
-    clear_message(t);
-    for (const auto& [text_col, text] : texts) t.put(kMessageRow, text_col, text, Emphasis::kBright);
-    kept = accept_answer(t, kMessageRow, col, kept);
-    if (taken.find(kept) != std::string_view::npos) return kept;
-  }
-}
+constexpr Message kFamilyPrompt{{1, "1=Football, 2=Baskets, 9=Exit", Emphasis::kBright}, {}, 31};
+constexpr Message kBasketballPoints{{1, "1=4 Pts, 2=4- Pts, 3=5 Pts", Emphasis::kBright}, {}, 28};
+constexpr Message kFootballPoints{{1, "1=6 Pts, 2=6- Pts, 3=7 Pts", Emphasis::kBright}, {}, 28};
 
 void family_mismatch(Terminal& t) {
   clear_message(t);
@@ -79,10 +73,9 @@ void teaser_odds(SetupCall& call, LineFile& lines) {
       const Sport sport(select_sport(t));
       if (sport.code() == kExit) break;
       if (!sport.takes_teasers()) continue;
-      if (ask_until(t, state.family, 31, "129", {{1, "1=Football, 2=Baskets, 9=Exit"}}) == kExit) break;
+      if (ask_until(t, kFamilyPrompt, state.family, "129") == kExit) break;
       const bool baskets = state.family == kBaskets;
-      ask_until(t, state.point_type, 28, "123",
-                {{1, baskets ? "1=4 Pts, 2=4- Pts, 3=5 Pts" : "1=6 Pts, 2=6- Pts, 3=7 Pts"}});
+      ask_until(t, baskets ? kBasketballPoints : kFootballPoints, state.point_type, "123");
       const int point_type = state.point_type - '0';
       t.put(8, 30, centred((baskets ? kBasketballTitles : kFootballTitles)[point_type - 1], 17), Emphasis::kBright);
       if (baskets ? !sport.is_basketball() : !sport.is_football()) {

@@ -97,7 +97,7 @@ void print_listing(ListingFile& listing, LinePageControl& page) {
 void transaction_listing(SetupCall& call) {
   if (!report_confirmed(call)) return;
   Terminal& t = call.terminal();
-  t.put(kMessageRow, 1, "Printing ... Wait", Emphasis::kAlert);
+  show_printing(t);
   ListingFile listing(call.office());
   extract(call.office(), listing, call.sched_date);
   PrintJob job = call.platform.printer.open("transaction-listing");

@@ -29,11 +29,6 @@ void open_odds_office(TestOffice& office) {
   office.put(anchor_record());
 }
 
-// The record with only the given bytes replaced.
-std::string with_bytes(std::string record, std::size_t offset, std::string_view bytes) {
-  return record.replace(offset, bytes.size(), bytes);
-}
-
 TEST(StraightOdds, TableChangeAndRefusedSports) {
   TestOffice office;
   open_odds_office(office);
@@ -142,8 +137,7 @@ TEST(TeaserOdds, SixTeamsAndTheFamilyMismatch) {
   for (const Case& c : cases) {
     TestOffice office;
     open_odds_office(office);
-    std::vector<std::string> before;
-    for (char s = '1'; s <= '7'; ++s) before.emplace_back(office.line(control_key(Sport(s))).bytes());
+    const std::vector<std::string> before = all_controls(office);
     auto run = run_setup(office, "14", " ", c.script);
     EXPECT_FALSE(run.script_ended) << c.comment;
     for (char s = '1'; s <= '7'; ++s) {

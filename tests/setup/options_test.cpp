@@ -7,16 +7,6 @@
 namespace tb::testing {
 namespace {
 
-std::string with_bytes(std::string record, std::size_t offset, std::string_view bytes) {
-  return record.replace(offset, bytes.size(), bytes);
-}
-
-std::vector<std::string> all_controls(TestOffice& office) {
-  std::vector<std::string> records;
-  for (char s = '1'; s <= '7'; ++s) records.emplace_back(office.line(control_key(Sport(s))).bytes());
-  return records;
-}
-
 TEST(ImbalanceAmounts, TypedWithOrWithoutTheCommaShownOnTheNextDraw) {
   TestOffice office;
   open_office(office);
