@@ -83,6 +83,21 @@ TEST(SetupDispatch, OnItsOwnTheDateDialogThenTheMenu) {
       << "the date typed heads the menu";
 }
 
+TEST(SetupDispatch, AnswersKeptFromOneCallToTheNext) {
+  TestOffice office;
+  open_office(office);
+  setup::SetupState state;
+  run_setup(office, "14", " ", {"3", "1", "4", "", "", "9", "9"}, &state);
+  auto next = run_setup(office, "14", " ", {"3", "9", "9"}, &state);
+  EXPECT_EQ(rows_at_accept_of(next.transcript, 1)[17], row_of({{27, "0"}})) << "the menu choice is reset";
+  run_setup(office, "14", " ", {"3", "2", "", "", "", "9", "9"}, &state);
+  auto kept = run_setup(office, "14", " ", {"3", "2", "", "", "", "9", "9"}, &state);
+  EXPECT_EQ(rows_at_accept_of(kept.transcript, 3)[20], row_of({{25, "4"}}))
+      << "the parlay's number of teams shows the 4 of the first call";
+  EXPECT_EQ(office.line("2000000000").raw(line::parlay_odds(4).lay), "000")
+      << "Enter kept 4 teams and stored the zero-filled pair";
+}
+
 TEST(SetupDispatch, FromTheOfficeMenu) {
   struct Case {
     std::string choice;
