@@ -83,11 +83,11 @@ void show_summary(SetupCall& call, const std::array<SportProfit, Sport::kCount>&
 
 void show_types(Terminal& t, const TypeRows& rows, const SportProfit& profit) {
   t.put(rows.first_row, 11, rows.sport.code_text());
-  const int kinds = rows.sport.takes_teasers() ? 4 : 3;
-  for (int k = 0; k < kinds; ++k) {
-    const KindProfit& of_kind = profit.by_kind[k];
-    const int row = rows.first_row + k;
-    t.put(row, 14, kKindNames[k]);
+  for (WagerKind kind : kWagerKinds) {
+    if (kind == WagerKind::kTeaser && !rows.sport.takes_teasers()) break;
+    const KindProfit& of_kind = profit.of(kind);
+    const int row = rows.first_row + int(kind);
+    t.put(row, 14, kKindNames[int(kind)]);
     t.put(row, 19, profit_amount_text(of_kind.wagered));
     t.put(row, 46, profit_amount_text(of_kind.won_lost));
     t.put(row, kOfWageredCol, percentage_text(percentage_tenths(of_kind.won_lost, of_kind.wagered)));

@@ -19,11 +19,10 @@ bool report_confirmed(SetupCall& call) {
 
 void show_printing(Terminal& terminal) { terminal.put(kMessageRow, 1, "Printing ... Wait", Emphasis::kAlert); }
 
+// Without its anchor the file stands at the anchor's key all the same, before every account.
 void stand_at_anchor(CustFile& accounts) {
   CustRecord anchor;
-  if (accounts.read(cust::kAnchorKey, anchor).is_ok()) return;
-  // Whatever comes first in key order is read first; an empty file simply ends.
-  accounts.start("", IndexedFile::StartMode::kNotLessThan).not_tested();
+  accounts.read(cust::kAnchorKey, anchor).not_tested();
 }
 
 }  // namespace tb::setup

@@ -15,7 +15,7 @@ void show_printing(Terminal& terminal);
 bool report_confirmed(SetupCall& call);
 
 // The account file positioned by reading its anchor record; an office whose anchor is
-// missing is read from its first record, in key order all the same.
+// missing is read from its first account, in key order all the same.
 void stand_at_anchor(CustFile& accounts);
 
 }  // namespace tb::setup

@@ -97,6 +97,20 @@ TEST(TransactionListing, NotSurePrintsNothingAndKeepsTheExtract) {
   }
 }
 
+TEST(TransactionListing, AnOfficeWithoutItsAnchorIsReadFromItsFirstRecord) {
+  TestOffice office;
+  for (char s = '1'; s <= '7'; ++s) office.put(control_record(s));
+  office.put(account(1, 0));
+  office.put(straight_bet({1}, '1', 101, 0, 100));
+  run_setup(office, "15", "B", {"Y", "Y"});
+  auto jobs = office.printed();
+  ASSERT_EQ(jobs.size(), 1u);
+  auto lines = print_lines(jobs[0]);
+  ASSERT_GE(lines.size(), 8u);
+  EXPECT_EQ(lines[7],
+            row_of({{6, "10:30"}, {18, "1"}, {23, "ACCT0001"}, {35, "STR"}, {46, "100"}, {53, "101"}, {59, "TEAM101"}}));
+}
+
 TEST(TransactionListing, ADateTypedInTheDialog) {
   TestOffice office;
   open_office(office);
