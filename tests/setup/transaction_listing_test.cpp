@@ -97,6 +97,25 @@ TEST(TransactionListing, NotSurePrintsNothingAndKeepsTheExtract) {
   }
 }
 
+TEST(TransactionListing, APageOfSixtyLinesThenTheHeadingsAgain) {
+  TestOffice office;
+  open_office(office);
+  office.put(account(1, 0));
+  for (int team = 101; team < 101 + 55; ++team) office.put(straight_bet({1}, '1', team, 0, 10));
+  run_setup(office, "15", "B", {"Y", "Y"});
+  auto jobs = office.printed();
+  ASSERT_EQ(jobs.size(), 1u);
+  auto lines = print_lines(jobs[0]);
+  // The headings stand on lines 4 and 7; wagers 1 to 53 on lines 8 to 60 of the first page,
+  // the page advance right after the 53rd: the 54th would pass line 60.
+  ASSERT_EQ(lines.size(), 7u + 53 + 6 + 2 + 4);
+  EXPECT_EQ(lines[59], row_of({{6, "10:30"}, {35, "STR"}, {47, "10"}, {53, "153"}, {59, "TEAM153"}}) + "\f");
+  EXPECT_EQ(lines[62], kTitle) << "the headings again at the top of the new page";
+  EXPECT_EQ(lines[65], kColumns);
+  EXPECT_EQ(lines[66], row_of({{6, "10:30"}, {35, "STR"}, {47, "10"}, {53, "154"}, {59, "TEAM154"}}));
+  EXPECT_EQ(lines[69], row_of({{35, "***"}, {46, "550"}}));
+}
+
 TEST(TransactionListing, AnOfficeWithoutItsAnchorIsReadFromItsFirstRecord) {
   TestOffice office;
   for (char s = '1'; s <= '7'; ++s) office.put(control_record(s));
