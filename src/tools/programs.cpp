@@ -2,11 +2,12 @@
 
 #include "ledger/ledger.h"
 #include "settle/settle.h"
+#include "setup/setup.h"
 
 namespace tb {
 
 const std::vector<const Program*>& programs() {
-  static const std::vector<const Program*> table = {&ledger::program(), &settle::program()};
+  static const std::vector<const Program*> table = {&ledger::program(), &settle::program(), &setup::program()};
   return table;
 }
 
