@@ -1,12 +1,13 @@
 #include "tools/programs.h"
 
 #include "ledger/ledger.h"
+#include "review/review.h"
 #include "settle/settle.h"
 
 namespace tb {
 
 const std::vector<const Program*>& programs() {
-  static const std::vector<const Program*> table = {&ledger::program(), &settle::program()};
+  static const std::vector<const Program*> table = {&ledger::program(), &settle::program(), &review::program()};
   return table;
 }
 
