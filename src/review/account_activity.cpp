@@ -24,15 +24,6 @@ void put_row(Terminal& t, int row, const RowTexts& texts) {
   for (const PlacedText& text : texts) t.put(row, text.col, text.text);
 }
 
-// The teaser's points in tenths from its points option, which it keeps at byte 56 (the
-// first leg's side byte); the first team's side byte of a teaser stays "0".
-Amount points_of(const CustRecord& wager) {
-  if (wager.get(cust::wager_type) != "TEA") return 0;
-  const char option = wager.get(cust::teaser_points_option)[0];
-  if (option < '0' || option >= '0' + kTeaserPointTypes) return 0;
-  return teaser_points(Sport::of(wager.get(cust::sport_code)), option - '0' + 1);
-}
-
 class ActivityDisplay {
  public:
   ActivityDisplay(Terminal& terminal, std::string_view date) : t_(terminal), date_(date) {}
@@ -59,11 +50,10 @@ class ActivityDisplay {
     found_ = true;
     total_ += wager.get(cust::result_amount);
     const bool baseball = Sport::of(wager.get(cust::sport_code)).is_baseball();
-    const Amount points = points_of(wager);
-    show_line(rows_.wager(), baseball ? baseball_wager_line_texts(wager) : wager_line_texts(wager, points));
+    show_line(rows_.wager(), baseball ? baseball_wager_line_texts(wager) : wager_line_texts(wager));
     const int legs = baseball ? baseball_further_legs(wager) : further_legs(wager);
     for (int j = 1; j <= legs; ++j)
-      show_line(rows_.leg(), baseball ? baseball_leg_line_texts(wager, j + 1) : leg_line_texts(wager, j, points));
+      show_line(rows_.leg(), baseball ? baseball_leg_line_texts(wager, j + 1) : leg_line_texts(wager, j));
   }
 
   // The line, then the pause when it filled the page.

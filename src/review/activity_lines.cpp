@@ -58,6 +58,15 @@ std::string marker(const CustRecord& wager, std::string_view side_choice, Amount
   return std::string(side_marker(side_choice));
 }
 
+// The teaser's points in tenths from its points option, which it keeps at byte 56 (the
+// first leg's side byte); a teaser's first side byte stays "0". Any other wager: none.
+Amount points_of(const CustRecord& wager) {
+  if (!is_teaser(wager)) return 0;
+  const char option = wager.get(cust::teaser_points_option)[0];
+  if (option < '0' || option >= '0' + kTeaserPointTypes) return 0;
+  return teaser_points(Sport::of(wager.get(cust::sport_code)), option - '0' + 1);
+}
+
 int legs(const CustRecord& wager, int entries) {
   if (!is_parlay(wager) && !is_teaser(wager)) return 0;
   return int(std::clamp<Amount>(wager.get(cust::team_count) - 1, 0, entries));
@@ -75,7 +84,8 @@ RowTexts master_line_texts(const CustRecord& master) {
 
 bool shows_negative_balance(const CustRecord& master) { return master.get(cust::balance) < 0; }
 
-RowTexts wager_line_texts(const CustRecord& wager, Amount teaser_points) {
+RowTexts wager_line_texts(const CustRecord& wager) {
+  const Amount teaser_points = points_of(wager);
   RowTexts texts = wager_start(wager);
   const std::string_view side = wager.get(cust::side_choice);
   texts.push_back({kMarkerCol, shows_no_action(wager) ? "NA" : marker(wager, side, teaser_points)});
@@ -87,7 +97,8 @@ RowTexts wager_line_texts(const CustRecord& wager, Amount teaser_points) {
 
 int further_legs(const CustRecord& wager) { return legs(wager, kLegEntries); }
 
-RowTexts leg_line_texts(const CustRecord& wager, int j, Amount teaser_points) {
+RowTexts leg_line_texts(const CustRecord& wager, int j) {
+  const Amount teaser_points = points_of(wager);
   RowTexts texts = leg_start(wager, wager.get(cust::leg_sport(j)), wager.raw(cust::leg_team_no(j)),
                              wager.get(cust::leg_team_name(j)));
   const std::string_view side = wager.get(cust::leg_side_choice(j));

@@ -19,13 +19,13 @@ RowTexts master_line_texts(const CustRecord& master);
 // The highlighted "*" at column 54 beside a balance below zero.
 bool shows_negative_balance(const CustRecord& master);
 
-// Sports 1 to 5 and 7. `teaser_points` (tenths) are those of the teaser's points option,
-// 0 for any other wager: an open teaser shows its line moved by them.
-RowTexts wager_line_texts(const CustRecord& wager, Amount teaser_points);
+// Sports 1 to 5 and 7. A teaser shows its points at 48 and, while it is open, its lines
+// moved by them.
+RowTexts wager_line_texts(const CustRecord& wager);
 // The further teams of a parlay or teaser, leg entry 1 to team count - 1: each with a
 // stake of zero, no team count, no result and no time.
 int further_legs(const CustRecord& wager);
-RowTexts leg_line_texts(const CustRecord& wager, int j, Amount teaser_points);
+RowTexts leg_line_texts(const CustRecord& wager, int j);
 
 // Baseball: the same lines; a parlay's further teams are its leg entries 2 to team count.
 RowTexts baseball_wager_line_texts(const CustRecord& wager);
