@@ -96,7 +96,8 @@ TEST(ActivityLines, BaseballMoneyLinesAtColumn55WithThePitcherCondition) {
        "a total shows its total at 53 and no pitcher marker"},
   };
   for (const auto& c : kCases) {
-    if (!c.line.empty()) EXPECT_EQ(shown(baseball_wager_line_texts(c.wager)), c.line) << c.comment;
+    if (c.line.empty()) continue;
+    EXPECT_EQ(shown(baseball_wager_line_texts(c.wager)), c.line) << c.comment;
   }
   EXPECT_EQ(shown(baseball_wager_line_texts(kCases[2].wager)).substr(78, 2), "LH");
   EXPECT_EQ(shown(baseball_wager_line_texts(kCases[3].wager)).substr(78, 2), "LV");
