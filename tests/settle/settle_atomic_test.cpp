@@ -36,15 +36,6 @@ void build_office(const std::filesystem::path& db) {
   unit.commit();
 }
 
-std::vector<std::string> records_of(Office& office, const FileKind& kind) {
-  IndexedFile file(office, kind);
-  file.open_input_output();
-  std::vector<char> buffer(file.record_length());
-  std::vector<std::string> records;
-  while (file.read_next(buffer.data()).is_ok()) records.emplace_back(buffer.data(), buffer.size());
-  return records;
-}
-
 struct Snapshot {
   std::vector<std::string> lines, accounts, nets;
   friend bool operator==(const Snapshot&, const Snapshot&) = default;
