@@ -1,6 +1,7 @@
 // A wager deletion killed in the middle of its purge leaves every record in place, and the
 // next deletion of the date purges it in full. The purge is the real program, killed with
-// SIGKILL once its uncommitted deletions have begun to reach the disk.
+// SIGKILL once its deletions have begun: the office's log is started by the first of them,
+// a fraction of the purge's time before its commit.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -52,7 +53,7 @@ TEST(WagerPurgeKilled, LeavesEveryRecordInPlaceAndTheNextPurgeDeletesInFull) {
     ASSERT_TRUE(wait_for([&] { return transcript_shows(transcript, "at 24,33"); })) << "the choice never came";
     const std::uintmax_t opened = size_of(wal);
     run.type("1\n");
-    ASSERT_TRUE(wait_for([&] { return size_of(wal) > opened; })) << "the purge never wrote";
+    ASSERT_TRUE(wait_for([&] { return size_of(wal) > opened; })) << "the purge never began";
     ASSERT_TRUE(run.kill_now()) << "the purge ended before it could be killed";
   }
   EXPECT_TRUE(account_file(db) == before) << "a killed purge changed the account file";
