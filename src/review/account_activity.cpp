@@ -20,10 +20,6 @@ constexpr int kFirstWagerRow = 7;
 constexpr int kLastWagerRow = 17;
 constexpr int kTotalWidth = 8;
 
-void put_row(Terminal& t, int row, const RowTexts& texts) {
-  for (const PlacedText& text : texts) t.put(row, text.col, text.text);
-}
-
 class ActivityDisplay {
  public:
   ActivityDisplay(Terminal& terminal, std::string_view date) : t_(terminal), date_(date) {}

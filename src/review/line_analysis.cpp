@@ -35,10 +35,6 @@ constexpr PlacedText kHeadings[] = {
 
 enum class Page { kLines, kOverUnder };
 
-void put_row(Terminal& t, int row, const RowTexts& texts) {
-  for (const PlacedText& text : texts) t.put(row, text.col, text.text);
-}
-
 void analysis_screen(ReviewCall& call) {
   Terminal& t = call.terminal();
   title_line(t, "LINE ANALYSIS", "Schedule Date", edited_date(call.sched_date));

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/terminal.h"
+
 namespace tb::review {
 
 struct PlacedText {
@@ -12,5 +14,10 @@ struct PlacedText {
 };
 
 using RowTexts = std::vector<PlacedText>;
+
+// The fields written on their row, in normal intensity.
+inline void put_row(Terminal& terminal, int row, const RowTexts& texts) {
+  for (const PlacedText& text : texts) terminal.put(row, text.col, text.text);
+}
 
 }  // namespace tb::review

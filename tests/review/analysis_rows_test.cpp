@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/screen.h"
+#include "support/record_builders.h"
 
 namespace tb::review {
 namespace {
@@ -21,20 +22,12 @@ std::string shown(const RowTexts& texts) {
   return screen.row_text(9);
 }
 
-struct Slot {
-  Amount line, action;
-};
+using testing::LineAction;
+using testing::TotalAction;
 
 // A team of sport 3 whose first slots hold the lines given, in slot order.
-LineRecord football_team(int team_no, std::string_view name, const std::vector<Slot>& slots) {
-  LineRecord team = new_team_record(Sport('3'), kDate, team_no, name);
-  for (int k = 1; k <= int(slots.size()); ++k) {
-    team.set(line::slot_line(k), slots[k - 1].line);
-    team.set(line::slot_line_action(k), slots[k - 1].action);
-  }
-  team.set(line::line_slots_used, Amount(slots.size()));
-  team.set(line::cur_line_slot, Amount(slots.size()));
-  return team;
+LineRecord football_team(int team_no, std::string_view name, const std::vector<LineAction>& lines) {
+  return testing::team_with_action('3', kDate, team_no, name, lines);
 }
 
 std::vector<std::string> line_page(const LineRecord& visitor, const LineRecord* home) {
@@ -99,19 +92,8 @@ TEST(LineAnalysisRows, ADamagedSlotCountShowsTheSlotsThereAre) {
   EXPECT_EQ(total_slots_shown(visitor), 4);
 }
 
-struct Total {
-  Amount total, over, under;
-};
-
-LineRecord football_totals(int team_no, std::string_view name, const std::vector<Total>& totals) {
-  LineRecord team = new_team_record(Sport('3'), kDate, team_no, name);
-  for (int k = 1; k <= int(totals.size()); ++k) {
-    team.set(line::slot_total(k), totals[k - 1].total);
-    team.set(line::slot_total_action(k), totals[k - 1].over);
-    team.set(line::slot_total_action(k + 4), totals[k - 1].under);
-  }
-  team.set(line::total_slots_used, Amount(totals.size()));
-  return team;
+LineRecord football_totals(int team_no, std::string_view name, const std::vector<TotalAction>& totals) {
+  return testing::team_with_action('3', kDate, team_no, name, {}, totals);
 }
 
 TEST(OverUnderRows, OverAtSlotKAndUnderAtSlotKPlusFourOfBothTeams) {
@@ -134,25 +116,12 @@ TEST(OverUnderRows, OverAtSlotKAndUnderAtSlotKPlusFourOfBothTeams) {
 }
 
 // A baseball team: money lines with their action, totals with over and under action.
-// Offsets 182 and 183 hold other digits than the counts at 184 and 186, so a page that
-// read the counts of the other sports would show another number of rows.
-LineRecord baseball_team(int team_no, std::string_view name, const std::vector<Slot>& prices,
-                         const std::vector<Total>& totals) {
-  LineRecord team = new_team_record(Sport('6'), kDate, team_no, name);
-  for (int k = 1; k <= int(prices.size()); ++k) {
-    team.set(line::ml_price(k), prices[k - 1].line);
-    team.set(line::ml_action(k), prices[k - 1].action);
-  }
-  for (int k = 1; k <= int(totals.size()); ++k) {
-    team.set(line::bb_total(k), totals[k - 1].total);
-    team.set(line::bb_over_action(k), totals[k - 1].over);
-    team.set(line::bb_under_action(k), totals[k - 1].under);
-  }
-  team.set(line::ml_slots_used, Amount(prices.size()));
-  team.set(line::bb_total_slots_used, Amount(totals.size()));
-  team.set(line::total_price_side(5), 5);  // offset 182
-  team.set(line::cur_ml_slot, 1);          // offset 183
-  return team;
+// Offsets 182 and 183 (the counts of the other sports) hold a price side and the current
+// money-line slot, other digits than the counts at 184 and 186, so a page that read the
+// other sports' counts would show another number of rows.
+LineRecord baseball_team(int team_no, std::string_view name, const std::vector<LineAction>& prices,
+                         const std::vector<TotalAction>& totals) {
+  return testing::team_with_action('6', kDate, team_no, name, prices, totals);
 }
 
 TEST(BaseballAnalysisRows, MoneyLineSlotsAndTotalSlotsByTheirOwnCounts) {
