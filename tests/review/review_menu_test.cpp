@@ -42,3 +42,19 @@ TEST(ReviewFromTheMenu, EachFunctionRunsAndTheMenuComesBack) {
 
 }  // namespace
 }  // namespace tb::testing
+
+namespace tb::testing {
+namespace {
+
+TEST(ReviewModes, AModeReviewDoesNotKnowReturnsAtOnce) {
+  for (std::string mode : {"X", " ", "a", ""}) {
+    TestOffice office;
+    open_office(office);
+    auto run = run_review(office, "3", mode, {});
+    EXPECT_FALSE(run.script_ended) << "mode [" << mode << "]";
+    EXPECT_TRUE(accepts_of(run.transcript).empty()) << "mode [" << mode << "]";
+  }
+}
+
+}  // namespace
+}  // namespace tb::testing
