@@ -1,13 +1,15 @@
 #include "tools/programs.h"
 
 #include "ledger/ledger.h"
+#include "review/review.h"
 #include "settle/settle.h"
 #include "setup/setup.h"
 
 namespace tb {
 
 const std::vector<const Program*>& programs() {
-  static const std::vector<const Program*> table = {&ledger::program(), &settle::program(), &setup::program()};
+  static const std::vector<const Program*> table = {&ledger::program(), &settle::program(), &review::program(),
+                                                      &setup::program()};
   return table;
 }
 

@@ -23,7 +23,7 @@ TestOffice::Run run_menu(TestOffice& office, const std::vector<std::string>& typ
   return office.run([&](Platform& p) { office_menu(p, registry); }, typed);
 }
 
-TEST(OfficeMenu, ListsTheLedgerFunctionsAndWhereTheOfficeIs) {
+TEST(OfficeMenu, ListsTheFunctionsAndWhereTheOfficeIs) {
   TestOffice office("2612221030");
   auto run = run_menu(office, {"99"});
   EXPECT_FALSE(run.script_ended);
@@ -31,15 +31,16 @@ TEST(OfficeMenu, ListsTheLedgerFunctionsAndWhereTheOfficeIs) {
   EXPECT_EQ(rows[1], row_of({{1, "TALLYBOOK"}, {24, "OFFICE MENU"}, {52, "TODAYS DATE"}, {65, "26/12/22"}}));
   EXPECT_EQ(rows[4], row_of({{52, "Schedule Date"}, {67, "26/12/22"}}));
   const std::vector<std::string> listed{
-      row_of({{2, "LEDGER"}, {42, "SETUP"}}),
-      row_of({{3, "06"}, {8, "ENTER FINAL SCORES"}, {43, "14"}, {48, "SETUP ODDS"}}),
-      row_of({{3, "07D"}, {8, "VERIFY ENTERED SCORES"}, {43, "15B"}, {48, "TRANSACTION LISTING"}}),
-      row_of({{3, "07P"}, {8, "PRINT FINAL SCORES"}, {43, "15C"}, {48, "ACTION REPORT"}}),
-      row_of({{3, "08"}, {8, "ACCOUNT FILE ADD"}, {43, "15"}, {48, "PROFIT AND LOSS"}}),
-      row_of({{3, "09V"}, {8, "ACCOUNT FILE VERIFY"}}),
-      row_of({{3, "09D"}, {8, "ACCOUNT DELETION"}}),
-      row_of({{3, "09"}, {8, "ACCOUNT EDITING"}}),
-      row_of({{3, "10"}, {8, "ACCOUNT FILE PRINT"}}),
+      row_of({{2, "LEDGER"}, {42, "REVIEW"}}),
+      row_of({{3, "06"}, {8, "ENTER FINAL SCORES"}, {43, "11"}, {48, "LINE ANALYSIS"}}),
+      row_of({{3, "07D"}, {8, "VERIFY ENTERED SCORES"}, {43, "12"}, {48, "ACCOUNT ACTIVITY"}}),
+      row_of({{3, "07P"}, {8, "PRINT FINAL SCORES"}, {43, "13"}, {48, "WAGER DELETION"}}),
+      row_of({{3, "08"}, {8, "ACCOUNT FILE ADD"}}),
+      row_of({{3, "09V"}, {8, "ACCOUNT FILE VERIFY"}, {42, "SETUP"}}),
+      row_of({{3, "09D"}, {8, "ACCOUNT DELETION"}, {43, "14"}, {48, "SETUP ODDS"}}),
+      row_of({{3, "09"}, {8, "ACCOUNT EDITING"}, {43, "15B"}, {48, "TRANSACTION LISTING"}}),
+      row_of({{3, "10"}, {8, "ACCOUNT FILE PRINT"}, {43, "15C"}, {48, "ACTION REPORT"}}),
+      row_of({{43, "15"}, {48, "PROFIT AND LOSS"}}),
   };
   for (std::size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(rows[6 + i], listed[i]);
   EXPECT_EQ(rows[19], row_of({{3, "99"}, {8, "LEAVE TALLYBOOK"}}));
