@@ -2,11 +2,12 @@
 
 #include "ledger/ledger.h"
 #include "settle/settle.h"
+#include "wagers/wagers.h"
 
 namespace tb {
 
 const std::vector<const Program*>& programs() {
-  static const std::vector<const Program*> table = {&ledger::program(), &settle::program()};
+  static const std::vector<const Program*> table = {&ledger::program(), &settle::program(), &wagers::program()};
   return table;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/number_forms.h"
+#include "common/sport.h"
 
 namespace tb::wagers {
 
@@ -22,5 +23,9 @@ std::string run_line_form(Amount run_line);
 // A baseball total in tenths, 5 characters: a space, two digits with a leading zero as a
 // space, a point and one digit ("  8.5").
 std::string baseball_total_form(Amount total);
+
+// The marker of a teaser's points: football "6 ", "6-", "7 ", basketball "4 ", "4-", "5 "
+// for point types 1 to 3 (a "-" for the half point).
+std::string_view teaser_marker(Sport sport, int point_type);
 
 }  // namespace tb::wagers

@@ -31,8 +31,8 @@ TEST(OfficeMenu, ListsTheLedgerFunctionsAndWhereTheOfficeIs) {
   EXPECT_EQ(rows[1], row_of({{1, "TALLYBOOK"}, {24, "OFFICE MENU"}, {52, "TODAYS DATE"}, {65, "26/12/22"}}));
   EXPECT_EQ(rows[4], row_of({{52, "Schedule Date"}, {67, "26/12/22"}}));
   const std::vector<std::string> listed{
-      row_of({{2, "LEDGER"}}),
-      row_of({{3, "06"}, {8, "ENTER FINAL SCORES"}}),
+      row_of({{2, "LEDGER"}, {42, "WAGERS"}}),
+      row_of({{3, "06"}, {8, "ENTER FINAL SCORES"}, {43, "01"}, {48, "WAGER ENTRY"}}),
       row_of({{3, "07D"}, {8, "VERIFY ENTERED SCORES"}}),
       row_of({{3, "07P"}, {8, "PRINT FINAL SCORES"}}),
       row_of({{3, "08"}, {8, "ACCOUNT FILE ADD"}}),

@@ -7,7 +7,7 @@ namespace {
 
 // Team 007 of an NFL date with `lines` posted in slots 1.. and slot `current` current.
 LineRecord team_with_lines(std::initializer_list<Amount> lines, int current) {
-  LineRecord team = new_team_record('3', "261221", 7, "BEARS");
+  LineRecord team = new_team_record(Sport('3'), "261221", 7, "BEARS");
   int k = 0;
   for (Amount line : lines) team.set(line::slot_line(++k), line);
   team.set(line::line_slots_used, k);
@@ -26,7 +26,7 @@ struct LineCase {
 
 TEST(LineSlots, ANewLineTakesANewSlotAndALineOfferedBeforeIsFoundAgain) {
   const LineCase cases[] = {
-      {new_team_record('3', "261221", 7, "BEARS"), -35, SlotChange::kPosted, 1, 1, -35,
+      {new_team_record(Sport('3'), "261221", 7, "BEARS"), -35, SlotChange::kPosted, 1, 1, -35,
        "nothing posted: the current slot takes the line"},
       {team_with_lines({-35}, 1), -35, SlotChange::kFound, 1, 1, -35, "the same line again: no new slot"},
       {team_with_lines({-35, -30}, 2), -35, SlotChange::kFound, 1, 2, -35, "an earlier line becomes current"},
@@ -48,7 +48,7 @@ TEST(LineSlots, ANewLineTakesANewSlotAndALineOfferedBeforeIsFoundAgain) {
 }
 
 TEST(LineSlots, AFilledPlaceholderCountsAsInUseSoTheNextLineDoesNotOverwriteIt) {
-  LineRecord team = new_team_record('3', "261221", 7, "BEARS");
+  LineRecord team = new_team_record(Sport('3'), "261221", 7, "BEARS");
   ASSERT_EQ(set_line(team, -35), SlotChange::kPosted);
   team.set(line::slot_line_action(1), 400);
   ASSERT_EQ(set_line(team, -30), SlotChange::kNewSlot);
@@ -58,7 +58,7 @@ TEST(LineSlots, AFilledPlaceholderCountsAsInUseSoTheNextLineDoesNotOverwriteIt) 
 }
 
 TEST(LineSlots, TotalsHaveFourSlots) {
-  LineRecord team = new_team_record('1', "261221", 3, "LAKERS");
+  LineRecord team = new_team_record(Sport('1'), "261221", 3, "LAKERS");
   EXPECT_EQ(set_total(team, 2155), SlotChange::kPosted);
   EXPECT_EQ(set_total(team, 2160), SlotChange::kNewSlot);
   EXPECT_EQ(set_total(team, 2165), SlotChange::kNewSlot);

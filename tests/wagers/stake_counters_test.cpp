@@ -7,7 +7,7 @@ namespace {
 
 // An NFL team whose current line is in slot 2 and current total in slot 3.
 LineRecord nfl_team() {
-  LineRecord team = new_team_record('3', "261221", 7, "BEARS");
+  LineRecord team = new_team_record(Sport('3'), "261221", 7, "BEARS");
   team.set(line::cur_line_slot, 2);
   team.set(line::line_slots_used, 2);
   team.set(line::cur_total_slot, 3);
@@ -17,7 +17,7 @@ LineRecord nfl_team() {
 
 // A baseball team at money-line slot 2 and total slot 2.
 LineRecord baseball_team() {
-  LineRecord team = new_team_record('6', "261221", 1, "CUBS");
+  LineRecord team = new_team_record(Sport('6'), "261221", 1, "CUBS");
   team.set(line::cur_ml_slot, 2);
   team.set(line::cur_bb_total_slot, 2);
   return team;
