@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "common/cust_record.h"
-#include "support/wager_builders.h"
+#include "support/office_fixtures.h"
 #include "tools/office_tools.h"
 #include "wagers/wagers.h"
 
@@ -53,8 +53,10 @@ void add_schedule(TestOffice& office, std::string_view csv) {
 
 TestOffice::Run run_wagers(TestOffice& office, const std::vector<std::string>& script, std::string& sport,
                            std::string_view date) {
-  std::string sched_date(date);
-  return office.run([&](Platform& p) { wagers::take_wagers(p, "  ", sched_date, sport); }, script);
+  CallParameters params{"  ", std::string(date), sport, ""};
+  TestOffice::Run run = office.run([&](Platform& p) { wagers::take_wagers(p, params); }, script);
+  sport = params.sport;
+  return run;
 }
 
 Typed one_visit(int acct_no, const std::vector<Typed>& wagers) { return day_of_visits({{acct_no, wagers}}); }

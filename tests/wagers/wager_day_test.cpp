@@ -6,7 +6,7 @@
 #include "ledger/ledger.h"
 #include "settle/settle.h"
 #include "support/scripted_keys.h"
-#include "support/wager_builders.h"
+#include "support/office_fixtures.h"
 #include "support/wager_entry.h"
 
 namespace tb::testing {
@@ -15,17 +15,17 @@ namespace {
 Amount balance_of(TestOffice& office, int acct_no) { return office.cust(master_key(acct_no)).get(cust::balance); }
 
 void type_scores(TestOffice& office, char sport, const std::vector<std::string>& typed) {
-  std::string date(kEntryDate), code = "06", sport_code(1, sport), mode = " ";
+  CallParameters params{"06", std::string(kEntryDate), std::string(1, sport), " "};
   std::vector<std::string> script{"Y"};
   script.insert(script.end(), typed.begin(), typed.end());
   script.push_back("999");
-  auto run = office.run([&](Platform& p) { ledger(p, code, date, sport_code, mode); }, script);
+  auto run = office.run([&](Platform& p) { ledger::ledger(p, params); }, script);
   ASSERT_FALSE(run.script_ended) << "scores of sport " << sport;
 }
 
 void settle_the_date(TestOffice& office) {
-  std::string date(kEntryDate);
-  auto run = office.run([&](Platform& p) { settle(p, "  ", date, " ", " "); }, full_run_script('D'));
+  CallParameters params{"  ", std::string(kEntryDate), " ", " "};
+  auto run = office.run([&](Platform& p) { settle::settle(p, params); }, full_run_script('D'));
   ASSERT_FALSE(run.script_ended);
 }
 
