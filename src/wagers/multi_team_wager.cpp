@@ -1,5 +1,8 @@
 #include "wagers/multi_team_wager.h"
 
+#include <algorithm>
+
+#include "common/list_pager.h"
 #include "wagers/entry_messages.h"
 #include "wagers/six_team_parlay.h"
 
@@ -21,6 +24,8 @@ CustRecord multi_team_record(const EntrySession& session, Sport sport, int team_
 }
 
 void write_multi_team(EntrySession& session, CustRecord& record, const FirstLeg& first) {
+  // A wager begun low on the screen puts its last legs below row 14: those rows go too.
+  clear_rows(session.terminal, kLastEntryRow + 1, std::max(session.entry_line, kLastEntryRow));
   clear_entry_rows(session.terminal, session.date_text);
   session.entry_line = kLineBeforeFirstLeg;
   if (write_multi_team_wager(session, record, first.sport, first.team_no) == WriteOutcome::kBetsPerTeamFull) {
