@@ -132,6 +132,7 @@ void take_wagers(Platform& platform, CallParameters& params) {
   session.accounts.open_input_output();
   session.sched_date = schedule_date_dialog(platform.terminal, DateDialog::kWagers, sched_date);
   session.date_text = edited_date(session.sched_date);
+  draw_caller_form(platform.terminal, platform.form);
   session.odds = load_odds_table(session.lines);
   while (account_step(session)) serve_account(session);
   session.lines.close();
