@@ -13,6 +13,7 @@
 #include "common/indexed_file.h"
 #include "common/scripted_terminal.h"
 #include "common/unit_of_work.h"
+#include "benches.h"
 #include "settle/settle.h"
 #include "support/record_builders.h"
 
@@ -153,7 +154,7 @@ long write_accounts(CustFile& accounts) {
 }  // namespace
 }  // namespace tb
 
-int main() {
+int settle_bench() {
   using namespace tb;
   std::random_device seed;
   auto folder = std::filesystem::temp_directory_path() / ("tallybook-bench-" + std::to_string(seed()));
