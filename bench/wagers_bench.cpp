@@ -135,8 +135,11 @@ int wagers_bench() {
     if (lines.read(line_key(Sport('1'), kDate, t), team).is_ok()) handles += team.get(line::straight_handle);
   std::cout << "one unit changing one record: " << unit << " ms; with the log synced to disk (a durable commit): "
             << durable << " ms\n";
+  // The office commits without waiting for the disk; a synced wager would cost the sync
+  // plus what the wager does beyond a bare unit.
   std::cout << "a straight bet typed, its unit and counters (recaps included): " << wager << " ms, "
-            << wager - durable << " ms above the durable commit; " << handles << " in the straight handles\n";
+            << wager - unit << " ms beyond a bare unit, so about " << durable + wager - unit
+            << " ms synced; " << handles << " in the straight handles (23000 typed)\n";
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
   return 0;

@@ -63,12 +63,20 @@ std::vector<std::string> pane_rows(const std::string& pane) { return printed_lin
 
 // The demo office that `make run` opens: its NFL game 101 (JETS) against 102 (PATRIOTS)
 // stands on the clock's date.
-TEST(RealTerminal, DemoOfficeMenuIntoFinalScoreEntryStoresTheScore) {
-  TestOffice scratch;
+// The command that runs tallybook on a new demo office in the scratch folder, the clock at
+// 26/12/21 10:30.
+std::string demo_office_command(const TestOffice& scratch) {
   const std::string db = (scratch.folder() / "demo" / "tallybook.db").string();
   const std::string tallybook = "TALLYBOOK_NOW=2612211030 " + std::string(TALLYBOOK_BINARY) + " --db '" + db + "'";
   std::filesystem::create_directories(scratch.folder() / "demo");
-  ASSERT_EQ(std::system((tallybook + " init --demo >/dev/null").c_str()), 0);
+  EXPECT_EQ(std::system((tallybook + " init --demo >/dev/null").c_str()), 0);
+  return tallybook;
+}
+
+TEST(RealTerminal, DemoOfficeMenuIntoFinalScoreEntryStoresTheScore) {
+  TestOffice scratch;
+  const std::string tallybook = demo_office_command(scratch);
+  ASSERT_FALSE(HasFailure()) << "init --demo";
   TmuxPane tmux(scratch.folder());
   std::string why;
   if (!tmux.start(tallybook + "; echo tallybook-ended $?; sleep 60", why))
@@ -114,10 +122,8 @@ TEST(RealTerminal, DemoOfficeMenuIntoFinalScoreEntryStoresTheScore) {
 // for GARCIA, the recap, and the record and the counter on file as exported.
 TEST(RealTerminal, DemoOfficeMenuIntoWagerEntryTakesAStraightBet) {
   TestOffice scratch;
-  const std::string db = (scratch.folder() / "demo" / "tallybook.db").string();
-  const std::string tallybook = "TALLYBOOK_NOW=2612211030 " + std::string(TALLYBOOK_BINARY) + " --db '" + db + "'";
-  std::filesystem::create_directories(scratch.folder() / "demo");
-  ASSERT_EQ(std::system((tallybook + " init --demo >/dev/null").c_str()), 0);
+  const std::string tallybook = demo_office_command(scratch);
+  ASSERT_FALSE(HasFailure()) << "init --demo";
   TmuxPane tmux(scratch.folder());
   std::string why;
   if (!tmux.start(tallybook + "; echo tallybook-ended $?; sleep 60", why))
