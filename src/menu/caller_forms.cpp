@@ -14,10 +14,23 @@ constexpr FormText kWagerEntryTexts[] = {
 };
 constexpr CallerForm kWagerEntry{kWagerEntryTexts};
 
+// The prompts to the left of each answer of the settlement run (answers at column 41 of
+// rows 8 and 10, 46 of rows 13 and 15, 33 of row 17); the run writes right of them.
+constexpr FormText kSettlementTexts[] = {
+    {3, 48, "Run Date", Emphasis::kBright},
+    {8, 10, "Results Entered As (D/C)", Emphasis::kBright},
+    {10, 10, "Run Date  YY MM DD", Emphasis::kBright},
+    {13, 10, "Load The Scores ?  (Y)", Emphasis::kBright},
+    {15, 10, "Games Scored, Go On ?  (Y)", Emphasis::kBright},
+    {17, 10, "P=Process C=Cancel", Emphasis::kBright},
+};
+constexpr CallerForm kSettlement{kSettlementTexts};
+
 }  // namespace
 
 const CallerForm* caller_form_for(std::string_view program) {
   if (program == "wagers") return &kWagerEntry;
+  if (program == "settle") return &kSettlement;
   return nullptr;
 }
 

@@ -1,6 +1,6 @@
 // The forms the office menu lays around the fields of the programs that draw only their
 // fields: the column headings of wager entry's entry lines, the legend of its wager
-// choices and the captions of its account line.
+// choices and the captions of its account line; the prompts of the settlement run.
 #pragma once
 
 #include <string_view>

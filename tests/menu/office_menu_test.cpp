@@ -120,6 +120,18 @@ TEST(OfficeMenu, SettleIsCalledWithTheMenusScheduleDate) {
   }
 }
 
+// The settlement run shows only its answers; from the menu its prompts stand beside them.
+TEST(OfficeMenu, SettlementComesWithTheMenusPromptsBesideItsAnswers) {
+  TestOffice office("2612221030");
+  auto run = run_menu(office, {"S"});
+  EXPECT_EQ(accepts_of(run.transcript).back(), "at 8,41 width 1");
+  EXPECT_EQ(run.screen.row_text(3), row_of({{48, "Run Date"}, {63, "26 12 22"}}));
+  EXPECT_EQ(run.screen.row_text(8), row_of({{10, "Results Entered As (D/C)"}, {54, "Debit"}, {61, "Credit"}}));
+  EXPECT_EQ(run.screen.row_text(10), row_of({{10, "Run Date  YY MM DD"}, {41, "26 12 22"}, {59, "26/12/22"}}));
+  EXPECT_EQ(run.screen.row_text(13), row_of({{10, "Load The Scores ?  (Y)"}}));
+  EXPECT_EQ(run.screen.row_text(17), row_of({{10, "P=Process C=Cancel"}}));
+}
+
 // A program that hands back another sport, as `wagers` hands back the last one typed.
 const FunctionTable kChangerFunctions{{"W", "TAKE WAGERS", "", "", true, {Ask::kSport}}};
 const CallOrder kChangerOrder{{Parameter::kCode, " "}, {Parameter::kSchedDate, ""}, {Parameter::kSport, "1"}};
