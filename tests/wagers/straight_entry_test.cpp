@@ -192,6 +192,38 @@ TEST(StraightEntry, NineWagersOnATeamAreTakenAndTheTenthRefused) {
   EXPECT_EQ(rows_at_accept_of(run.transcript, refused)[18], row_of({{13, "Max.# Bets/Team"}}));
 }
 
+// The record is written first in the wager's unit and the counters after it: a counter
+// that would pass its six digits takes the record back with it.
+TEST(StraightEntry, AStakeThatWouldOverflowTheActionIsNotTakenAtAll) {
+  TestOffice office;
+  open_entry_office(office);
+  std::string sport = "1";
+  Typed refused = straight('1', 501, 600000);
+  refused.push_back("");  // "Game Action Full .. Wager Not Taken"
+  auto run = run_wagers(office, one_visit(1001, {straight('1', 501, 600000), refused}), sport);
+  ASSERT_FALSE(run.script_ended);
+  auto accepts = accepts_of(run.transcript);
+  EXPECT_EQ(accepts[12], "at 19,50 width 1");
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 13)[18], row_of({{13, "Game Action Full .. Wager Not Taken"}}));
+  EXPECT_TRUE(office.has_cust(wager_key(1001, kEntryDate, Sport('1'), 501, 1)));
+  EXPECT_FALSE(office.has_cust(wager_key(1001, kEntryDate, Sport('1'), 501, 2))) << "no record without its counters";
+  LineRecord lakers = team_of(office, '1', 501);
+  EXPECT_EQ(lakers.get(line::straight_handle), 600000);
+  EXPECT_EQ(lakers.get(line::slot_line_action(1)), 600000);
+}
+
+TEST(StraightEntry, AStakeOverSixDigitsIsTypedAgain) {
+  TestOffice office;
+  open_entry_office(office);
+  std::string sport = "1";
+  // 999,999 against nothing on CELTICS reaches the warning amount of these offices: answered.
+  auto run = run_wagers(office, one_visit(1001, {{"1", "1", "501", "1000000", "", "999999", "7", ""}}), sport);
+  ASSERT_FALSE(run.script_ended);
+  EXPECT_EQ(accepts_of(run.transcript)[6], "at 19,44 width 1");
+  EXPECT_EQ(accepts_of(run.transcript)[7], "at 7,32 width 8") << "the stake again";
+  EXPECT_EQ(wager_of(office, 1001, '1', 501).get(cust::stake), 999999);
+}
+
 TEST(StraightEntry, RefusalsAskAgainWithoutWriting) {
   struct Case {
     Typed typed;
