@@ -37,6 +37,10 @@ TEST(ImbalanceWarning, WarnsWhenTheSidesDifferByTheAmountOrMore) {
       {999999, 51, 1001,
        {{total('1', 503, 200, '1'), true}, {total('1', 504, 100, '1'), true}, {total('1', 503, 250, '2'), false}},
        "50 is below a totals amount of 51"},
+      {0, 999999, 1001, {{baseball_side(902, '0', 100), true}, {baseball_side(901, '0', 100), false}},
+       "baseball sides compare the actions at both teams' current money lines"},
+      {999999, 0, 1001, {{baseball_total(901, '0', 50, '1'), true}, {baseball_total(902, '0', 50, '2'), false}},
+       "baseball totals: over 50 against under 50 over both teams is even"},
       {0, 999999, 1001, {{parlay({{'1', 501}, {'3', 101}}, 100), true}},
        "a parlay's confirmed legs are checked one by one: LAKERS warns, then JETS"},
   };
