@@ -46,11 +46,15 @@ bool has_table(sqlite3* db, std::string_view name) {
   return found;
 }
 
+bool is_busy(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
+
 void exec_or_throw(sqlite3* db, const std::string& sql) {
   char* error = nullptr;
-  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+  if (rc != SQLITE_OK) {
     std::string message = error ? error : "unknown error";
     sqlite3_free(error);
+    if (is_busy(rc)) throw StorageBusy(message);
     throw StorageError(message);
   }
 }
@@ -139,6 +143,7 @@ void Storage::bump_all_generations() {
 
 void Storage::check(int rc, const char* what) {
   if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
+  if (is_busy(rc)) throw StorageBusy(std::string(what) + " waited too long in " + path_.string());
   throw StorageError(std::string(what) + " failed in " + path_.string() + ": " + sqlite3_errmsg(db_));
 }
 
