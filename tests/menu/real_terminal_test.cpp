@@ -1,11 +1,14 @@
 // The office on a real terminal: tallybook runs in a tmux pane of 80x24, the keys are
-// sent as an operator types them, and the pane is read back as the operator sees it.
+// sent as an operator types them, and the pane is read back as the operator sees it, its
+// emphasis too. tmux is one of the packages the build installs: without it the test fails.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <sstream>
 #include <thread>
 
 #include "ledger/ledger_run.h"
@@ -29,7 +32,7 @@ std::string output_of(const std::string& command, int* status = nullptr) {
 class TmuxPane {
  public:
   explicit TmuxPane(const std::filesystem::path& folder)
-      : tmux_("tmux -S '" + (folder / "tmux.socket").string() + "' -f /dev/null") {}
+      : tmux_(std::string(TALLYBOOK_TMUX) + " -S '" + (folder / "tmux.socket").string() + "' -f /dev/null") {}
   ~TmuxPane() { std::system((tmux_ + " kill-server >/dev/null 2>&1").c_str()); }
 
   // Starts `command` in a detached 80x24 session; false (with the reason) when tmux cannot.
@@ -39,27 +42,78 @@ class TmuxPane {
     return status == 0;
   }
   void keys(const std::string& typed) {
-    std::system((tmux_ + " send-keys -t office -l '" + typed + "'").c_str());
+    type_only(typed);
     std::system((tmux_ + " send-keys -t office Enter").c_str());
   }
+  // Keys without Enter: the field is still being typed into.
+  void type_only(const std::string& typed) {
+    std::system((tmux_ + " send-keys -t office -l '" + typed + "'").c_str());
+  }
   std::string pane() { return output_of(tmux_ + " capture-pane -p -t office"); }
+  // The pane with the escape sequences of its emphasis.
+  std::string pane_with_emphasis() { return output_of(tmux_ + " capture-pane -p -e -t office"); }
   // Waits until the pane shows `text`; returns the pane as it then stands.
   std::string wait_for(const std::string& text) {
-    std::string shown;
-    for (int tries = 0; tries < 200; ++tries) {
-      shown = pane();
-      if (shown.find(text) != std::string::npos) return shown;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ADD_FAILURE() << "the pane never showed \"" << text << "\"; it shows:\n" << shown;
-    return shown;
+    return wait_until([&](const std::string& shown) { return shown.find(text) != std::string::npos; },
+                      "\"" + text + "\"");
+  }
+  // Waits until the pane's row `row` (from 1) reads `text`.
+  std::string wait_for_row(int row, const std::string& text) {
+    return wait_until(
+        [&](const std::string& shown) {
+          auto rows = printed_lines(shown);
+          return int(rows.size()) >= row && rows[row - 1] == text;
+        },
+        "\"" + text + "\" on row " + std::to_string(row));
   }
 
  private:
+  std::string wait_until(const std::function<bool(const std::string&)>& shows, const std::string& what) {
+    std::string shown;
+    for (int tries = 0; tries < 200; ++tries) {
+      shown = pane();
+      if (shows(shown)) return shown;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ADD_FAILURE() << "the pane never showed " << what << "; it shows:\n" << shown;
+    return shown;
+  }
+
   std::string tmux_;
 };
 
 std::vector<std::string> pane_rows(const std::string& pane) { return printed_lines(pane); }
+
+// Each row of a pane captured with its escape sequences, as "*" for a bright (bold)
+// character and " " for any other, trailing spaces removed.
+std::vector<std::string> bright_marks(const std::string& pane) {
+  std::vector<std::string> rows;
+  for (const std::string& line : printed_lines(pane)) {
+    std::string marks;
+    bool bright = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line[i] == '\x1b' && i + 1 < line.size() && line[i + 1] == '[') {
+        std::size_t end = line.find_first_of("ABCDEFGHJKSTfmnsu", i + 2);
+        if (end == std::string::npos) break;
+        if (line[end] == 'm') {
+          std::stringstream params(line.substr(i + 2, end - i - 2));
+          std::string param;
+          if (params.peek() == std::char_traits<char>::eof()) bright = false;  // "ESC[m" resets
+          while (std::getline(params, param, ';')) {
+            if (param.empty() || param == "0" || param == "22") bright = false;
+            else if (param == "1") bright = true;
+          }
+        }
+        i = end;
+        continue;
+      }
+      marks += bright ? '*' : ' ';
+    }
+    marks.erase(marks.find_last_not_of(' ') + 1);
+    rows.push_back(marks);
+  }
+  return rows;
+}
 
 // The demo office that `make run` opens: its NFL game 101 (JETS) against 102 (PATRIOTS)
 // stands on the clock's date.
@@ -79,8 +133,8 @@ TEST(RealTerminal, DemoOfficeMenuIntoFinalScoreEntryStoresTheScore) {
   ASSERT_FALSE(HasFailure()) << "init --demo";
   TmuxPane tmux(scratch.folder());
   std::string why;
-  if (!tmux.start(tallybook + "; echo tallybook-ended $?; sleep 60", why))
-    GTEST_SKIP() << "tmux cannot start a session here: " << why;
+  ASSERT_TRUE(tmux.start(tallybook + "; echo tallybook-ended $?; sleep 60", why))
+      << "tmux cannot start a session here: " << why;
 
   tmux.wait_for("Function ?");
   tmux.keys("06");
@@ -89,7 +143,13 @@ TEST(RealTerminal, DemoOfficeMenuIntoFinalScoreEntryStoresTheScore) {
   tmux.wait_for("Same Date ?");
   tmux.keys("Y");
   tmux.wait_for("GAME #");
-  tmux.keys("101");
+  auto marks = bright_marks(tmux.pane_with_emphasis());
+  ASSERT_GE(marks.size(), 4u);
+  EXPECT_EQ(marks[3], row_of({{25, "***"}})) << "of the sports on row 4 only the chosen NFL is bright";
+
+  tmux.type_only("10");  // the game number half typed: the keys typed so far stand in the field
+  tmux.wait_for_row(9, row_of({{10, "10"}}));
+  tmux.keys("1");
   tmux.keys("98");
   tmux.keys("105");
   auto rows = pane_rows(tmux.wait_for("103"));

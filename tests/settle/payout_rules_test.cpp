@@ -18,6 +18,8 @@ TEST(PayoutRules, EveryTruncationAsTheOfficeDoesIt) {
       {lay_take_risk(25, 110, 10), 27, "lay/take: stake 25 risks 27 (27.5 truncated)"},
       {lay_take_risk(50, 105, 10), 52, "lay/take: stake 50 at 10.5/10: 52.5 truncated"},
       {lay_take_risk(7, 110, 3), 25, "lay/take: 7/3 truncated to 2.3 first, times 11.0 is 25.3"},
+      {lay_take_risk(2, 110, 3), 6, "lay/take: 2/3 truncated to 0.6 first, times 11.0 is 6.6 (7.3 in one division)"},
+      {lay_take_risk(15, 110, 20), 7, "lay/take: 15/20 truncated to 0.7 first, times 11.0 is 7.7 (8.25 in one)"},
       {lay_take_risk(100, 110, 0), 0, "lay/take: TK 0 divides to 0"},
       {lay_take_risk(-100, 110, 10), -110, "lay/take: a negative stake, the opposite sign"},
       {multi_team_win(100, 100, 26), 260, "multi-team: 100 at 10.0/26"},
@@ -59,6 +61,10 @@ TEST(PayoutRules, RollingValueInCents) {
       {-100, {{false, 1500}}, -150, "a negative stake"},
       {1, {{false, -3000}}, 0, "0.33 won rounds to 0"},
       {1, {{false, 1500}}, 2, "1.50 won rounds half up to 2"},
+      {100, {{false, 1505}}, 151, "+150.5: the price's tenths count, 150.50 won rounds to 151"},
+      {33, {{false, 1505}, {false, 1897}}, 206,
+       "+150.5 then +189.7: 33.00 + 49.67 (49.665 rounded) = 82.67; 82.67 x 189.7 = 15,682.499 truncated to the "
+       "cent 15,682.49, over 100 rounded 156.82: 239.49, 206.49 won"},
   };
   for (const auto& c : cases) EXPECT_EQ(rolling_win(c.stake, c.teams), c.expected) << c.comment;
 }

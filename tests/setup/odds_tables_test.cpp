@@ -85,11 +85,12 @@ TEST(ParlayOdds, TwoToFiveTeamsRedrawnFromTheFile) {
   auto table = rows_at_accept_of(run.transcript, 2);
   EXPECT_EQ(table[6], row_of({{29, "   PARLAY ODDS"}}));
   EXPECT_EQ(table[8], row_of({{20, "2 TMS"}, {30, "3 TMS"}, {40, "4 TMS"}, {50, "5 TMS"}}));
-  EXPECT_EQ(table[10], row_of({{16, "1."}, {19, "10.0"}, {25, "26"}, {29, "10.0"}, {35, "60"}, {39, " 1.0"},
-                               {45, "10"}, {49, " 1.0"}, {55, "20"}}));
+  EXPECT_EQ(table[10], row_of({{16, "1."}, {19, "10.0"}, {25, "28"}, {29, "10.0"}, {35, "62"}, {39, " 1.0"},
+                               {45, "12"}, {49, " 1.0"}, {55, "22"}}))
+      << "the NBA's own parlay odds";
   EXPECT_EQ(rows_at_accept_of(run.transcript, 12)[17],
-            row_of({{16, "7."}, {19, "10.0"}, {25, "26"}, {29, "10.0"}, {35, "80"}, {39, " 1.0"}, {45, "10"},
-                    {49, " 1.0"}, {55, "20"}}))
+            row_of({{16, "7."}, {19, "10.0"}, {25, "22"}, {29, "10.0"}, {35, "80"}, {39, " 1.0"}, {45, " 6"},
+                    {49, " 1.0"}, {55, "16"}}))
       << "110 typed as LAY keeps 10.0";
   EXPECT_EQ(office.line("7000000000").bytes(), with_bytes(hockey_before, 25, "10080"));
 }
@@ -111,12 +112,13 @@ TEST(TeaserOdds, NcaaFootballSixAndAHalfPointsFourTeams) {
   EXPECT_EQ(at_teams[7], row_of({{30, " 6- POINT TEASER"}}));
   EXPECT_EQ(at_teams[8], row_of({{20, "2 TMS"}, {30, "3 TMS"}, {40, "4 TMS"}, {50, "5 TMS"}, {60, "6 TMS"}}));
   EXPECT_EQ(at_teams[10], row_of({{16, "1."}})) << "a football point type shows only the football rows";
-  EXPECT_EQ(at_teams[14], row_of({{16, "4."}, {19, "12.0"}, {25, "10"}, {29, "10.0"}, {35, "18"}, {39, "10.0"},
-                                  {45, "30"}, {49, "10.0"}, {55, "45"}, {59, "10.0"}, {65, "60"}}));
+  EXPECT_EQ(at_teams[14], row_of({{16, "4."}, {19, "12.0"}, {25, " 9"}, {29, "10.0"}, {35, "17"}, {39, "10.0"},
+                                  {45, "29"}, {49, "10.0"}, {55, "44"}, {59, "10.0"}, {65, "59"}}))
+      << "NCAA FOOTBALL's own teaser odds";
   EXPECT_EQ(at_teams[17], "") << "the hockey row is cleared";
   EXPECT_EQ(rows_at_accept_of(run.transcript, 10)[14],
-            row_of({{16, "4."}, {19, "12.0"}, {25, "10"}, {29, "10.0"}, {35, "18"}, {39, "10.0"}, {45, "25"},
-                    {49, "10.0"}, {55, "45"}, {59, "10.0"}, {65, "60"}}));
+            row_of({{16, "4."}, {19, "12.0"}, {25, " 9"}, {29, "10.0"}, {35, "17"}, {39, "10.0"}, {45, "25"},
+                    {49, "10.0"}, {55, "44"}, {59, "10.0"}, {65, "59"}}));
   EXPECT_EQ(office.line("4000000000").bytes(), with_bytes(before, 75, "10025"));
 }
 

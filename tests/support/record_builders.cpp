@@ -84,19 +84,21 @@ void set_baseball(LineRecord& team, const std::vector<LineAction>& prices, const
 LineRecord control_record(char sport, std::string_view collect_flags) {
   LineRecord record;
   record.put_raw(line::line_key, control_key(Sport(sport)));
-  set_odds(record, line::straight_odds, 110, 10);
+  const Amount lower = sport - '3';  // football's takes, lowered for the other sports
+  const Amount straight_lay = sport == '4' ? 105 : 110;
+  set_odds(record, line::straight_odds, straight_lay, 10);
   set_odds(record, line::total_odds, 110, 10);
-  set_odds(record, line::parlay_odds(2), 100, 26);
-  set_odds(record, line::parlay_odds(3), 100, 60);
-  set_odds(record, line::parlay_odds(4), 10, 10);
-  set_odds(record, line::parlay_odds(5), 10, 20);
+  set_odds(record, line::parlay_odds(2), 100, 26 - lower);
+  set_odds(record, line::parlay_odds(3), 100, 60 - lower);
+  set_odds(record, line::parlay_odds(4), 10, 10 - lower);
+  set_odds(record, line::parlay_odds(5), 10, 20 - lower);
   const Amount two_team_lay[] = {110, 120, 130};
   for (int type = 1; type <= 3; ++type) {
-    set_odds(record, line::teaser_odds(type, 2), two_team_lay[type - 1], 10);
-    set_odds(record, line::teaser_odds(type, 3), 100, 18);
-    set_odds(record, line::teaser_odds(type, 4), 100, 30);
-    set_odds(record, line::teaser_odds(type, 5), 100, 45);
-    set_odds(record, line::teaser_odds(type, 6), 100, 60);
+    set_odds(record, line::teaser_odds(type, 2), two_team_lay[type - 1], 10 - lower);
+    set_odds(record, line::teaser_odds(type, 3), 100, 18 - lower);
+    set_odds(record, line::teaser_odds(type, 4), 100, 30 - lower);
+    set_odds(record, line::teaser_odds(type, 5), 100, 45 - lower);
+    set_odds(record, line::teaser_odds(type, 6), 100, 60 - lower);
   }
   record.set(line::straight_imbalance, 0);
   record.set(line::total_imbalance, 0);

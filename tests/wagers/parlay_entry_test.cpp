@@ -44,8 +44,8 @@ TEST(ParlayEntry, ThreeTeamParlayOf300AddsAHundredToEachTeam) {
   EXPECT_EQ(wager.get(cust::stake), 300);
   EXPECT_EQ(wager.get(cust::wager_line), -45);
   EXPECT_EQ(wager.get(cust::wager_total), 0);
-  EXPECT_EQ(wager.get(cust::lay_odds), 100) << "3 teams: 10.0 to 60";
-  EXPECT_EQ(wager.get(cust::take_odds), 60);
+  EXPECT_EQ(wager.get(cust::lay_odds), 100) << "3 teams of the NBA: 10.0 to 62";
+  EXPECT_EQ(wager.get(cust::take_odds), 62);
   expect_leg(wager, 1, {"3", 102, "PATRIOT", "1", 445}, "over 44.5");
   expect_leg(wager, 2, {"1", 503, "KNICKS ", "0", 20}, "KNICKS +2");
   EXPECT_EQ(wager.raw(TextField{79, 51}), std::string(51, ' ')) << "the unused leg entries are blank";
@@ -66,11 +66,11 @@ TEST(ParlayEntry, SharesDropTheRemainderAndOddsGoByTeamCount) {
     Amount stake, share, lay, take;
     const char* comment;
   } cases[] = {
-      {{{'1', 501}, {'1', 503}, {'3', 101}, {'3', 105}}, 10, 2, 10, 10, "10 over 4 teams is 2 each, at 1.0/10"},
-      {{{'1', 501}, {'3', 101}}, 100, 50, 100, 26, "2 teams at 10.0/26"},
-      {{{'1', 501}, {'1', 503}, {'3', 101}, {'3', 104}, {'3', 105}}, 100, 20, 10, 20, "5 teams at 1.0/20"},
-      {{{'1', 501}, {'1', 503}, {'3', 101}, {'3', 104}, {'3', 105}, {'7', 301}}, 60, 10, 10, 39,
-       "6 teams: 1.0 to 39, the 5-team odds carried on at 11.0/10"},
+      {{{'1', 501}, {'1', 503}, {'3', 101}, {'3', 105}}, 10, 2, 10, 12, "10 over 4 teams is 2 each, at the NBA's 1.0/12"},
+      {{{'1', 501}, {'3', 101}}, 100, 50, 100, 28, "2 teams at the NBA's 10.0/28"},
+      {{{'1', 501}, {'1', 503}, {'3', 101}, {'3', 104}, {'3', 105}}, 100, 20, 10, 22, "5 teams at the NBA's 1.0/22"},
+      {{{'1', 501}, {'1', 503}, {'3', 101}, {'3', 104}, {'3', 105}, {'7', 301}}, 60, 10, 10, 42,
+       "6 teams: (1 + 22/1.0) x (1 + 10/11.0) - 1 = 42.9, the NBA's 5-team 1.0/22 carried on at 11.0/10"},
   };
   for (const Case& c : cases) {
     TestOffice office;
@@ -99,7 +99,7 @@ TEST(ParlayEntry, TeaserCarriesItsPointsInEveryLegAndSharesToTeaserAndStraight) 
     const char* comment;
   } cases[] = {
       {{{'3', 102}, {'3', 103}}, '2', "1", 120, 10, "6.5 points on 2 teams: table B, 12.0/10"},
-      {{{'1', 502}, {'1', 504}, {'3', 105}}, '3', "2", 100, 18, "5 points on 3 teams: table C, 10.0/18"},
+      {{{'1', 502}, {'1', 504}, {'3', 105}}, '3', "2", 100, 20, "5 points on 3 NBA teams: table C, 10.0/20"},
   };
   for (const Case& c : cases) {
     TestOffice office;
@@ -214,7 +214,7 @@ TEST(ParlayEntry, RoundRobinOfFourGamesWithAllWritesSevenParlaysInOrder) {
   EXPECT_EQ(jets_first.get(cust::wager_total), 445);
   EXPECT_EQ(jets_first.get(cust::wager_line), 0);
   EXPECT_EQ(jets_first.get(cust::lay_odds), 100) << "2 teams: 10.0/26";
-  EXPECT_EQ(wager_of(office, 1001, '1', 501, 4).get(cust::take_odds), 10) << "4 teams: 1.0/10";
+  EXPECT_EQ(wager_of(office, 1001, '1', 501, 4).get(cust::take_odds), 12) << "4 teams of the NBA: 1.0/12";
   EXPECT_FALSE(office.has_cust(wager_key(1001, kEntryDate, Sport('1'), 501, 5)));
   EXPECT_EQ(team_of(office, '1', 501).get(line::parlay_handle), 17) << "5 in three pairs and 2 in all four";
   EXPECT_EQ(team_of(office, '3', 101).get(line::total_handle), 17);

@@ -72,13 +72,13 @@ TEST(WagerDay, EveryKindTakenScoredAndSettledPaysWhatTheRulesGive) {
   } expected[] = {
       {1001, 100, "LAKERS -4.5 win by 10: the stake is what the bettor wins"},
       {1002, -55, "over 221.5 on 210 loses the risk, 50 at 11.0/10"},
-      {1003, 260, "LAKERS -4.5 and JETS +3 (lose by 1): 100 at 10.0/26"},
+      {1003, 280, "LAKERS -4.5 and JETS +3 (lose by 1): 100 at the NBA's 10.0/28"},
       {1004, 100, "PATRIOTS -3 and BEARS -7 teased 6 points both win: 110 at 11.0/10"},
       {1005, 100, "CUBS -140 win: 140 x 100 / 140"},
-      {1006, 390, "six winners at 1.0 to 39: the 5-team 1.0/20 carried on at 11.0/10"},
+      {1006, 420, "six winners at 1.0 to 42: the NBA's 5-team 1.0/22 carried on at 11.0/10"},
       {1007, 100, "DODGERS -1.5 win by 4: run line 110 x 10 / 11"},
       {1008, 143, "under 8.5 on 8 at +110 (-130 posted over): 130 x 110 / 100"},
-      {1009, 138, "three winners: three 2-team parlays of 10 at 26 and the 3-team at 60"},
+      {1009, 146, "three winners, every parlay led by an NBA team: three 2-team parlays of 10 at 28 and the 3-team at 62"},
       {101, 110, "the layoff account loses 110 on CELTICS +4.5, counted with the other sign"},
   };
   for (const auto& e : expected) EXPECT_EQ(balance_of(office, e.acct_no), e.balance) << e.acct_no << ": " << e.rule;
