@@ -78,6 +78,10 @@ Office::Office(Office&& other) noexcept = default;
 
 Office::~Office() = default;
 
+void Office::when_files_busy(std::function<void()> tell_operator) {
+  storage_->when_files_busy(std::move(tell_operator));
+}
+
 Office Office::open(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) throw OfficeError(no_office(path, "no office"));
@@ -132,6 +136,22 @@ sqlite3_stmt* Storage::statement(const std::string& sql) {
 }
 
 void Storage::exec(const char* sql) { exec_or_throw(db_, sql); }
+
+void Storage::begin_unit() {
+  end_reads();
+  for (;;) {
+    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return;
+    if ((rc & 0xFF) != SQLITE_BUSY) check(rc, "starting a unit of work");
+    if (files_busy_) files_busy_();
+  }
+}
+
+void Storage::end_reads() {
+  for (sqlite3_stmt* stmt = sqlite3_next_stmt(db_, nullptr); stmt; stmt = sqlite3_next_stmt(db_, stmt))
+    if (sqlite3_stmt_busy(stmt)) sqlite3_reset(stmt);
+  bump_all_generations();
+}
 
 void Storage::bump_all_generations() {
   for (auto& generation : generations_) ++generation;
