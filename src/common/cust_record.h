@@ -35,6 +35,9 @@ inline constexpr TextField acct_name{19, 10};
 inline constexpr SignDigitsField balance{29, 7};
 inline constexpr TextField as_of_date{36, 6};
 inline constexpr SignDigitsField last_activity{42, 7};
+// The digits the money of a master holds; no amount beyond them is ever stored.
+inline constexpr int kBalanceDigits = 6;
+inline constexpr int kYtdDigits = 4;
 
 // Wager record, every kind.
 inline constexpr TextField wager_team_name{15, 7};
