@@ -22,8 +22,9 @@ constexpr int kScoreCol = 45;
 constexpr int kStartingCol = 50;
 constexpr int kStartingNameCol = 55;
 
-// One team's row: name and listed pitcher shown, score and starting pitcher typed, stored.
-void enter_team(LedgerCall& call, int row, LineRecord& record) {
+// One team's row: name and listed pitcher shown, score and starting pitcher typed, stored;
+// false when the team was no longer on file to store them.
+bool enter_team(LedgerCall& call, int row, LineRecord& record) {
   Terminal& t = call.terminal();
   const int listed = int(record.get(line::pitcher_no));
   t.put(row, kNameCol, record.get(line::team_name));
@@ -38,7 +39,7 @@ void enter_team(LedgerCall& call, int row, LineRecord& record) {
 
   record.set(line::baseball_score, score);
   record.set(line::pitcher_no, starting);
-  store_team(call, record);
+  return store_team(call, record, {line::baseball_score, line::pitcher_no});
 }
 
 // One game from its odd team on; false when the operator ends the function.
@@ -56,7 +57,10 @@ bool enter_game(LedgerCall& call, ListPager& rows) {
     show(t, ledger_message::kInvalidTeam);
     return true;
   }
-  enter_team(call, rows.row(), record);
+  if (!enter_team(call, rows.row(), record)) {
+    show(t, ledger_message::kInvalidTeam);
+    return true;
+  }
 
   ++team;
   rows.advance();
@@ -65,7 +69,10 @@ bool enter_game(LedgerCall& call, ListPager& rows) {
     return true;
   }
   t.put(rows.row(), kTeamCol, zero_suppressed(team, 3));
-  enter_team(call, rows.row(), record);
+  if (!enter_team(call, rows.row(), record)) {
+    show(t, ledger_message::kInvalidTeam);
+    return true;
+  }
   rows.advance(2);
   return true;
 }

@@ -17,13 +17,14 @@ constexpr int kTeamCol = 10;
 constexpr int kNameCol = 17;
 constexpr int kScoreCol = 35;
 
-// Shows the team's stored score and takes the one typed over it.
-void enter_score(LedgerCall& call, int row, LineRecord& record) {
+// Shows the team's stored score and takes the one typed over it; false when the team was
+// no longer on file to store it.
+bool enter_score(LedgerCall& call, int row, LineRecord& record) {
   Terminal& t = call.terminal();
   t.put(row, kNameCol, record.get(line::team_name));
   Amount score = accept_number(t, row, kScoreCol, 3, record.get(line::final_score));
   record.set(line::final_score, score);
-  store_team(call, record);
+  return store_team(call, record, {line::final_score});
 }
 
 }  // namespace
@@ -51,7 +52,11 @@ void final_score_entry(LedgerCall& call) {
       team = 0;
       continue;
     }
-    enter_score(call, rows.row(), record);
+    if (!enter_score(call, rows.row(), record)) {
+      show(t, ledger_message::kInvalidTeam);
+      team = 0;
+      continue;
+    }
 
     ++team;
     rows.advance();
@@ -61,7 +66,11 @@ void final_score_entry(LedgerCall& call) {
       continue;
     }
     t.put(rows.row(), kTeamCol, zero_suppressed(team, 3));
-    enter_score(call, rows.row(), record);
+    if (!enter_score(call, rows.row(), record)) {
+      show(t, ledger_message::kInvalidTeam);
+      team = 0;
+      continue;
+    }
 
     rows.advance(2);
     ++team;
