@@ -4,7 +4,9 @@
 // file aside, which each call rebuilds), and the next run of the date settles it in full.
 #include "settle/settle.h"
 
+#include <iostream>
 #include <optional>
+#include <vector>
 
 #include "common/field_entry.h"
 #include "common/odds_table.h"
@@ -82,6 +84,14 @@ std::optional<RunChoice> choose_run(Platform& platform, LineFile& lines, const s
   }
 }
 
+// The accounts a run could not post, for the office's log as well as the screen.
+void report_beyond_fields(const std::string& run_date, const std::vector<int>& accounts) {
+  std::cerr << "settle: the run of " << run_date << " was not posted, nothing was changed: the balance or"
+            << " year-to-date amount of account";
+  for (int acct_no : accounts) std::cerr << ' ' << digits_text(acct_no, 4);
+  std::cerr << " would pass its field\n";
+}
+
 // The run: wager pass, per-sport totals, balance update, figures.
 void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, const RunChoice& run) {
   Office& office = platform.office;
@@ -101,6 +111,13 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
   show_updating_balances(terminal);
   NetFile nets(office);
   BalanceUpdate update = update_balances(accounts, nets, run.run_date);
+  if (!update.beyond_fields.empty()) {
+    // Leaving the unit uncommitted takes back the whole run: grading, totals and balances.
+    report_beyond_fields(run.run_date, update.beyond_fields);
+    show_beyond_fields(terminal, update.beyond_fields);
+    accept_answer(terminal, kMessageRow, kBeyondFieldsAnswerCol);
+    return;
+  }
   unit.commit();
   if (update.masters_missing) {
     show_masters_missing(terminal);

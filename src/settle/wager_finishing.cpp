@@ -5,8 +5,6 @@
 namespace tb::settle {
 namespace {
 
-constexpr int kRunFigureDigits = 7;
-
 struct ShareRule {
   line::RunTotal wagered, result;
   bool (*counts)(Sport sport);  // whether a team of this sport takes a share
@@ -42,8 +40,6 @@ std::vector<Sport> baseball_parlay_team_sports(const CustRecord& wager) {
 }
 
 }  // namespace
-
-Amount add_to_run_figure(Amount figure, Amount amount) { return keep_low_order_digits(figure + amount, kRunFigureDigits); }
 
 void add_shares(const GradedWager& graded, const Payout& payout, DebitCredit choice, SportTotals& totals) {
   const CustRecord& wager = graded.wager;
@@ -84,7 +80,7 @@ void finish_graded_wager(GradedWager& graded, DebitCredit choice, SportTotals& t
   CustRecord& wager = graded.wager;
   wager.set(cust::result_amount, payout.result);
   bool layoff = is_layoff_account(int(wager.get(cust::acct_no)));
-  this_run = add_to_run_figure(this_run, layoff ? -payout.result : payout.result);
+  this_run += layoff ? -payout.result : payout.result;
   if (payout.counted && !layoff) add_shares(graded, payout, choice, totals);
   wager.put_raw(cust::wager_status, std::string(1, cust::kGraded));
 }

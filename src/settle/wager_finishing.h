@@ -11,9 +11,6 @@ namespace tb::settle {
 // "D" or "C": the sign in which results enter the per-sport result totals.
 enum class DebitCredit { kDebit, kCredit };
 
-// Sign + 7 digits, as the run figures are kept.
-Amount add_to_run_figure(Amount figure, Amount amount);
-
 // Adds the wager's shares into `totals` (a won or lost wager of an ordinary account).
 void add_shares(const GradedWager& graded, const Payout& payout, DebitCredit choice, SportTotals& totals);
 

@@ -14,7 +14,7 @@ WagerPassResult run_wager_pass(CustFile& accounts, const GameBook& games, const 
   AccountDateWalk walk(accounts, run_date);
   while (walk.next(record).is_ok()) {
     std::string_view date = record.get(cust::wager_date);
-    if (date == "000000") pass.opening = add_to_run_figure(pass.opening, record.get(cust::balance));
+    if (date == "000000") pass.opening += record.get(cust::balance);
     if (date != run_date || record.get(cust::wager_status)[0] != cust::kOpen) continue;
     GradedWager graded = grade_wager(record, games, table);
     if (graded.verdict == Verdict::kNotGraded) continue;
