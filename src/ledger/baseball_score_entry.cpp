@@ -3,6 +3,7 @@
 // replaces the listed one on the team's record.
 #include "ledger/baseball_score_entry.h"
 
+#include "common/date_claim.h"
 #include "common/display_edit.h"
 #include "common/field_entry.h"
 #include "common/screen_conventions.h"
@@ -82,6 +83,9 @@ bool enter_game(LedgerCall& call, ListPager& rows) {
 void baseball_score_entry(LedgerCall& call) {
   score_screen(call, "ENTER FINAL SCORES");
   Terminal& t = call.terminal();
+  // No settlement of the date may grade a game while its scores are being typed.
+  const DateClaim claim(call.platform.office, DateWork::kScoreEntry, call.sched_date);
+  if (!claim_held_or_told(t, claim)) return;
   ListPager rows(t, kScoreRows, [&] {
     enter_to_continue(t);
     score_headings(call);

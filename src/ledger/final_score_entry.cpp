@@ -1,6 +1,7 @@
 // Final-score entry, normal form (sports 1 to 5 and 7): the operator types the odd team
 // of a game, then the score of each of its two teams; each score is stored the moment it
 // is typed. The baseball form is in baseball_score_entry.cpp.
+#include "common/date_claim.h"
 #include "common/display_edit.h"
 #include "common/field_entry.h"
 #include "common/screen_conventions.h"
@@ -33,6 +34,9 @@ void final_score_entry(LedgerCall& call) {
   if (call.baseball()) return baseball_score_entry(call);
   score_screen(call, "ENTER FINAL SCORES");
   Terminal& t = call.terminal();
+  // No settlement of the date may grade a game while its scores are being typed.
+  const DateClaim claim(call.platform.office, DateWork::kScoreEntry, call.sched_date);
+  if (!claim_held_or_told(t, claim)) return;
   ListPager rows(t, kScoreRows);
   int team = 0;
   for (;;) {

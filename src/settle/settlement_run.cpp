@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/date_claim.h"
 #include "common/field_entry.h"
 #include "common/odds_table.h"
 #include "common/screen_conventions.h"
@@ -62,10 +63,16 @@ int load_scores(Office& office, LineFile& lines, const std::string& run_date) {
 }
 
 // From the dialog to the operator's "P": the run chosen, or nothing when the call ends.
-std::optional<RunChoice> choose_run(Platform& platform, LineFile& lines, const std::string& sched_date) {
+// From the dialog's "Y" on, `claim` holds the run date against score and wager entry at
+// the other terminals; a date that one of them has open ends the call.
+std::optional<RunChoice> choose_run(Platform& platform, LineFile& lines, const std::string& sched_date,
+                                    std::optional<DateClaim>& claim) {
   Terminal& terminal = platform.terminal;
   for (;;) {
     RunChoice run = ask_run(terminal, sched_date);
+    claim.reset();
+    claim.emplace(platform.office, DateWork::kSettlement, run.run_date);
+    if (!claim_held_or_told(terminal, *claim)) return std::nullopt;
     show_loading_scores(terminal);
     int count = load_scores(platform.office, lines, run.run_date);
     show_score_count(terminal, count);
@@ -138,7 +145,8 @@ void settle(Platform& platform, const CallParameters& params) {
   CustFile accounts(platform.office);
   lines.open_input_output();
   accounts.open_input_output();
-  if (auto run = choose_run(platform, lines, sched_date)) run_settlement(platform, lines, accounts, *run);
+  std::optional<DateClaim> claim;
+  if (auto run = choose_run(platform, lines, sched_date, claim)) run_settlement(platform, lines, accounts, *run);
   lines.close();
   accounts.close();
 }

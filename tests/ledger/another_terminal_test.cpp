@@ -5,6 +5,7 @@
 // the other terminal's work falls exactly between the ledger's read and its write.
 #include <gtest/gtest.h>
 
+#include "common/date_claim.h"
 #include "ledger/ledger_run.h"
 #include "settle/settle.h"
 #include "support/office_fixtures.h"
@@ -176,6 +177,52 @@ TEST(ScoreEntryAtTwoTerminals, ATeamGoneMeanwhileIsRefusedAndNothingIsWritten) {
   EXPECT_EQ(rows_at_accept_of(run.transcript, 4)[23], "Invalid Team # ... Re-Enter");
   EXPECT_EQ(office.line(line_key(Sport('1'), kDate, 103)).get(line::final_score), 7);
   EXPECT_EQ(office.line(line_key(Sport('1'), kDate, 104)).get(line::final_score), 3);
+}
+
+TEST(ScoreEntryAtTwoTerminals, ADateBeingSettledIsNotEntered) {
+  TestOffice office;
+  put_games(office, '1', 101, 1);
+  const DateClaim settling(office.office(), DateWork::kSettlement, kDate);
+  auto run = run_ledger(office, "06", "1", " ", {"Y", ""});
+  ASSERT_FALSE(run.script_ended);
+  const std::vector<std::string> expected{"at 10,23 width 1", "at 24,50 width 1"};
+  EXPECT_EQ(accepts_of(run.transcript), expected) << "told, then the function ends";
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 2)[23],
+            row_of({{1, "This Date Is Being Settled"}, {28, "... Enter to Continue"}}));
+  auto baseball = run_ledger(office, "06", "6", " ", {"Y", ""});
+  EXPECT_EQ(accepts_of(baseball.transcript), expected) << "the baseball form too";
+  auto other_date = run_ledger(office, "06", "1", " ", {"Y", "999"}, "261222");
+  EXPECT_EQ(accepts_of(other_date.transcript), (std::vector<std::string>{"at 10,23 width 1", "at 9,10 width 3"}))
+      << "another date is entered as ever";
+}
+
+TEST(SettlementAtTwoTerminals, ADateWithScoresOrWagersBeingEnteredIsNotSettled) {
+  struct Case {
+    DateWork open;
+    std::string message;
+    const char* comment;
+  };
+  const Case cases[] = {
+      {DateWork::kScoreEntry, row_of({{1, "Scores Being Entered For This Date"}, {36, "... Enter to Continue"}}),
+       "score entry open"},
+      {DateWork::kWagerEntry, row_of({{1, "Wagers Being Entered For This Date"}, {36, "... Enter to Continue"}}),
+       "wager entry open"},
+      {DateWork::kSettlement, row_of({{1, "This Date Is Being Settled"}, {28, "... Enter to Continue"}}),
+       "another settlement of the date"},
+  };
+  for (const auto& c : cases) {
+    TestOffice office;
+    office_with_a_winning_bet(office);
+    const DateClaim open(office.office(), c.open, kDate);
+    auto run = office.run(settle_on(), full_run_script('D'));
+    ASSERT_FALSE(run.script_ended) << c.comment;
+    auto accepts = accepts_of(run.transcript);
+    ASSERT_EQ(accepts.size(), 6u) << c.comment;
+    EXPECT_EQ(accepts[4], "at 13,46 width 1") << c.comment << ": the dialog's go-ahead";
+    EXPECT_EQ(rows_at_accept_of(run.transcript, 6)[23], c.message) << c.comment;
+    EXPECT_EQ(office.cust(master_key(5)).get(cust::balance), 1000) << c.comment;
+    EXPECT_EQ(office.cust(wager_key(5, kDate, Sport('3'), 1, 1)).get(cust::wager_status), "0") << c.comment;
+  }
 }
 
 }  // namespace
