@@ -94,7 +94,8 @@ Office Office::open(const std::filesystem::path& path) {
       throw OfficeError("the office at " + path.string() + " has no " + std::string(kind->name) +
                         ": restore it from a backup or create a new office with `tallybook init`");
   exec_or_throw(db, "PRAGMA journal_mode = WAL");
-  exec_or_throw(db, "PRAGMA synchronous = NORMAL");
+  // A unit the operator has seen done survives a power cut: every commit syncs the log.
+  exec_or_throw(db, "PRAGMA synchronous = FULL");
   // A settlement run rewrites a large part of the account file in one unit of work, and its
   // balance pass changes the same pages again. A page cache that holds them (up to 256 MiB,
   // taken only as used) writes each page to the log once, at commit, instead of spilling
@@ -110,7 +111,7 @@ Office Office::create(const std::filesystem::path& path) {
   auto storage = std::make_unique<Storage>(open_connection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), path);
   sqlite3* db = storage->db();
   exec_or_throw(db, "PRAGMA journal_mode = WAL");
-  exec_or_throw(db, "PRAGMA synchronous = NORMAL");
+  exec_or_throw(db, "PRAGMA synchronous = FULL");
   exec_or_throw(db, "BEGIN");
   for (const FileKind* kind : kOfficeFiles) exec_or_throw(db, create_table_sql(*kind));
   exec_or_throw(db, "PRAGMA application_id = " + std::to_string(kApplicationId));
