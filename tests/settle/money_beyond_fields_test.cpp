@@ -15,15 +15,6 @@ auto settle_on() {
   return [](Platform& platform) { settle::settle(platform, {"  ", std::string(kRunDate), " ", " "}); };
 }
 
-std::vector<std::string> records_of(Office& office, const FileKind& kind) {
-  IndexedFile file(office, kind);
-  file.open_input_output();
-  std::vector<char> buffer(file.record_length());
-  std::vector<std::string> records;
-  while (file.read_next(buffer.data()).is_ok()) records.emplace_back(buffer.data(), buffer.size());
-  return records;
-}
-
 struct Account {
   int acct_no;
   Amount balance, ytd;

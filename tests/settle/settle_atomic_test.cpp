@@ -14,6 +14,7 @@
 
 #include "common/unit_of_work.h"
 #include "support/office_fixtures.h"
+#include "support/real_programs.h"
 
 extern char** environ;
 
@@ -22,13 +23,6 @@ namespace {
 
 constexpr int kAccounts = 300;
 constexpr int kWagersPerAccount = 100;  // 30,000 wagers of the run date: more than the page cache holds
-
-std::filesystem::path fresh_folder() {
-  std::random_device seed;
-  auto folder = std::filesystem::temp_directory_path() / ("tallybook-kill-" + std::to_string(seed()));
-  std::filesystem::create_directories(folder);
-  return folder;
-}
 
 // Games 001..020 of sports 3, every odd team winning 24-20; straight bets on both sides.
 void build_office(const std::filesystem::path& db) {
@@ -48,15 +42,6 @@ void build_office(const std::filesystem::path& db) {
       EXPECT_TRUE(accounts.write(straight_bet({.acct_no = acct, .seq = w / 20 + 1}, '3', w % 20 + 1, -35, 100)).is_ok());
   }
   unit.commit();
-}
-
-std::vector<std::string> records_of(Office& office, const FileKind& kind) {
-  IndexedFile file(office, kind);
-  file.open_input_output();
-  std::vector<char> buffer(file.record_length());
-  std::vector<std::string> records;
-  while (file.read_next(buffer.data()).is_ok()) records.emplace_back(buffer.data(), buffer.size());
-  return records;
 }
 
 struct Snapshot {
@@ -124,18 +109,8 @@ class SettleProcess {
   int input_ = -1;
 };
 
-template <class Condition>
-bool wait_for(Condition condition, std::chrono::seconds limit = std::chrono::seconds(60)) {
-  auto until = std::chrono::steady_clock::now() + limit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
-  return true;
-}
-
 TEST(SettleKilledMidRun, LeavesTheFilesAsBeforeAndTheNextRunSettlesInFull) {
-  auto folder = fresh_folder();
+  auto folder = fresh_folder("tallybook-kill-");
   auto db = folder / "office.db", transcript = folder / "screens.txt";
   auto wal = std::filesystem::path(db.string() + "-wal");
   build_office(db);

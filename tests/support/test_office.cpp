@@ -52,6 +52,15 @@ TestOffice::Run run_on(Office& office, const Printer& printer, const Clock& cloc
 
 }  // namespace
 
+std::vector<std::string> records_of(Office& office, const FileKind& kind) {
+  IndexedFile file(office, kind);
+  file.open_input_output();
+  std::vector<char> buffer(file.record_length());
+  std::vector<std::string> records;
+  while (file.read_next(buffer.data()).is_ok()) records.emplace_back(buffer.data(), buffer.size());
+  return records;
+}
+
 TestOffice::TestOffice(std::string_view now)
     : folder_(new_folder()),
       db_(folder_ / "office.db"),

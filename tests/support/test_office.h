@@ -17,6 +17,9 @@
 
 namespace tb::testing {
 
+// Every record of a file of the office, in key order, as bytes.
+std::vector<std::string> records_of(Office& office, const FileKind& kind);
+
 class TestOffice {
  public:
   // A new, empty office (every file present, no records) with the clock at `now` (YYMMDDHHMM).

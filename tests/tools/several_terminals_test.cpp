@@ -19,7 +19,9 @@
 #include "common/indexed_file.h"
 #include "common/unit_of_work.h"
 #include "support/cli.h"
+#include "support/real_programs.h"
 #include "support/record_builders.h"
+#include "support/test_office.h"
 
 extern char** environ;
 
@@ -30,13 +32,6 @@ constexpr std::string_view kNextDate = "261222";
 constexpr int kSettledAccounts = 20;       // 0001..0020, each with a winning and a losing bet
 constexpr int kFirstEdited = 21, kLastEdited = 25;  // no wagers: their balances are typed
 constexpr int kFirstAdded = 31, kLastAdded = 35;
-
-std::filesystem::path fresh_folder() {
-  std::random_device seed;
-  auto folder = std::filesystem::temp_directory_path() / ("tallybook-terminals-" + std::to_string(seed()));
-  std::filesystem::create_directories(folder);
-  return folder;
-}
 
 Amount opening_balance(int acct) { return 1000 + acct; }
 
@@ -167,7 +162,7 @@ void check_office(const std::filesystem::path& db, int round) {
 TEST(SeveralTerminals, EveryBalanceEqualsItsPostingsAndNothingTypedIsLost) {
   constexpr int kRounds = 4;
   for (int round = 1; round <= kRounds; ++round) {
-    auto folder = fresh_folder();
+    auto folder = fresh_folder("tallybook-terminals-");
     auto db = folder / "office.db";
     build_office(db);
     const auto terminals = the_terminals();
@@ -191,18 +186,8 @@ TEST(SeveralTerminals, EveryBalanceEqualsItsPostingsAndNothingTypedIsLost) {
   }
 }
 
-template <class Condition>
-bool wait_for(Condition condition, std::chrono::seconds limit = std::chrono::seconds(60)) {
-  auto until = std::chrono::steady_clock::now() + limit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
-
 TEST(SeveralTerminals, AKilledScoreEntryLeavesNoClaimOnItsDate) {
-  auto folder = fresh_folder();
+  auto folder = fresh_folder("tallybook-terminals-");
   auto db = folder / "office.db", transcript = folder / "scores.screens";
   build_office(db);
   int fds[2];
