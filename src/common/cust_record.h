@@ -48,6 +48,7 @@ inline constexpr LastDigitSignedField stake{27, 6};
 inline constexpr DigitsField entry_time{33, 4};
 inline constexpr TextField sched_date_text{37, 8};
 inline constexpr SignDigitsField result_amount{143, 7};
+inline constexpr int kResultDigits = 6;  // no won/lost amount beyond them is ever stored
 inline constexpr TextField wager_status{150, 1};
 
 // Wager statuses.

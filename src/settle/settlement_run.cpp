@@ -91,12 +91,18 @@ std::optional<RunChoice> choose_run(Platform& platform, LineFile& lines, const s
   }
 }
 
-// The accounts a run could not post, for the office's log as well as the screen.
-void report_beyond_fields(const std::string& run_date, const std::vector<int>& accounts) {
-  std::cerr << "settle: the run of " << run_date << " was not posted, nothing was changed: the balance or"
-            << " year-to-date amount of account";
+// True when the run must stop: some account's money would pass its field. The accounts go
+// to the office's log as well as to the screen; the caller leaves its unit uncommitted,
+// which takes back the whole run (grading, totals and balances).
+bool stopped_beyond_fields(Terminal& terminal, const std::string& run_date, const std::vector<int>& accounts) {
+  if (accounts.empty()) return false;
+  std::cerr << "settle: the run of " << run_date << " was not posted, nothing was changed: a won/lost amount,"
+            << " the balance or the year-to-date amount of account";
   for (int acct_no : accounts) std::cerr << ' ' << digits_text(acct_no, 4);
   std::cerr << " would pass its field\n";
+  show_beyond_fields(terminal, accounts);
+  accept_answer(terminal, kMessageRow, kBeyondFieldsAnswerCol);
+  return true;
 }
 
 // The run: wager pass, per-sport totals, balance update, figures.
@@ -111,6 +117,7 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
   WagerPassResult pass = run_wager_pass(accounts, games, table, run.run_date, run.choice);
   scores.close();
   if (!pass.anchor_found) return;  // nothing was graded: nothing to keep
+  if (stopped_beyond_fields(terminal, run.run_date, pass.beyond_fields)) return;
   accounts.close();
   post_sport_totals(lines, pass.totals);
   lines.close();
@@ -118,13 +125,7 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
   show_updating_balances(terminal);
   NetFile nets(office);
   BalanceUpdate update = update_balances(accounts, nets, run.run_date);
-  if (!update.beyond_fields.empty()) {
-    // Leaving the unit uncommitted takes back the whole run: grading, totals and balances.
-    report_beyond_fields(run.run_date, update.beyond_fields);
-    show_beyond_fields(terminal, update.beyond_fields);
-    accept_answer(terminal, kMessageRow, kBeyondFieldsAnswerCol);
-    return;
-  }
+  if (stopped_beyond_fields(terminal, run.run_date, update.beyond_fields)) return;
   unit.commit();
   if (update.masters_missing) {
     show_masters_missing(terminal);

@@ -75,14 +75,16 @@ void add_shares(const GradedWager& graded, const Payout& payout, DebitCredit cho
   }
 }
 
-void finish_graded_wager(GradedWager& graded, DebitCredit choice, SportTotals& totals, Amount& this_run) {
+bool finish_graded_wager(GradedWager& graded, DebitCredit choice, SportTotals& totals, Amount& this_run) {
   Payout payout = payout_of(graded);
+  if (!fits_in_digits(payout.result, cust::kResultDigits)) return false;
   CustRecord& wager = graded.wager;
   wager.set(cust::result_amount, payout.result);
   bool layoff = is_layoff_account(int(wager.get(cust::acct_no)));
   this_run += layoff ? -payout.result : payout.result;
   if (payout.counted && !layoff) add_shares(graded, payout, choice, totals);
   wager.put_raw(cust::wager_status, std::string(1, cust::kGraded));
+  return true;
 }
 
 }  // namespace tb::settle

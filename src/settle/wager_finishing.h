@@ -16,6 +16,8 @@ void add_shares(const GradedWager& graded, const Payout& payout, DebitCredit cho
 
 // Sets result and status on `graded.wager` (which the caller then rewrites), moves
 // `this_run` and the totals.
-void finish_graded_wager(GradedWager& graded, DebitCredit choice, SportTotals& totals, Amount& this_run);
+// False, with nothing finished, when the won/lost amount is beyond what `result_amount`
+// holds: the run must then keep nothing of its work.
+[[nodiscard]] bool finish_graded_wager(GradedWager& graded, DebitCredit choice, SportTotals& totals, Amount& this_run);
 
 }  // namespace tb::settle

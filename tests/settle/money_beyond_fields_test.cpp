@@ -71,10 +71,35 @@ TEST(SettlementBeyondFields, ARunThatWouldWrapAMasterPostsNothing) {
     }
     EXPECT_EQ(run.screen.row_text(24), row_of(row)) << c.comment;
     EXPECT_EQ(accepts_of(run.transcript).back(), "at 24,79 width 1") << c.comment;
-    EXPECT_EQ(err, "settle: the run of 261221 was not posted, nothing was changed: the balance or year-to-date amount"
-                   " of account" + accounts_said + " would pass its field\n")
+    EXPECT_EQ(err, "settle: the run of 261221 was not posted, nothing was changed: a won/lost amount, the balance or"
+                   " the year-to-date amount of account" + accounts_said + " would pass its field\n")
         << c.comment;
   }
+}
+
+TEST(SettlementBeyondFields, AWonAmountBeyondSixDigitsStopsTheRunBeforeAnythingIsPosted) {
+  TestOffice office;
+  open_office(office);
+  add_game(office, '3', 1, 24, 20);
+  add_game(office, '3', 3, 27, 20);
+  add_game(office, '3', 5, 30, 10);
+  add_game(office, '3', 7, 21, 14);
+  office.put(account(5, 0));
+  office.put(account(6, 0));
+  office.put(straight_bet({.acct_no = 6}, '3', 1, -35, 100));
+  // Four winning sides at 1.0/10: 200,000 x 10 / 1.0 is 2,000,000 won, seven digits.
+  office.put(parlay({.acct_no = 5}, {'3', 1, '0', -35}, {{'3', 3, '0', -35}, {'3', 5, '0', -35}, {'3', 7, '0', -35}},
+                    200000, 10, 10));
+  const auto accounts_before = records_of(office.office(), kCustFileKind);
+  const auto lines_before = records_of(office.office(), kLineFileKind);
+  ::testing::internal::CaptureStderr();
+  auto run = office.run(settle_on(), full_run_script('D'));
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  ASSERT_FALSE(run.script_ended);
+  EXPECT_EQ(run.screen.row_text(24), row_of({{1, "Too Large - Not Posted:"}, {25, "0005"}}));
+  EXPECT_NE(err.find("of account 0005 would pass its field"), std::string::npos) << err;
+  EXPECT_TRUE(records_of(office.office(), kCustFileKind) == accounts_before) << "account 6's win is not posted either";
+  EXPECT_TRUE(records_of(office.office(), kLineFileKind) == lines_before);
 }
 
 TEST(SettlementBeyondFields, ARefusedRunCanBePostedOnceTheMasterIsMended) {
