@@ -43,38 +43,27 @@ bool enter_team(LedgerCall& call, int row, LineRecord& record) {
   return store_team(call, record, {line::baseball_score, line::pitcher_no});
 }
 
+// The two teams of the game from its odd team on; false when a team of it is not on file,
+// or no longer is when what was typed for it is stored.
+bool enter_teams(LedgerCall& call, ListPager& rows, int team) {
+  LineRecord record;
+  if (!read_team(call, team, record) || !enter_team(call, rows.row(), record)) return false;
+  rows.advance();
+  if (!read_team(call, team + 1, record)) return false;
+  call.terminal().put(rows.row(), kTeamCol, zero_suppressed(team + 1, 3));
+  if (!enter_team(call, rows.row(), record)) return false;
+  rows.advance(2);
+  return true;
+}
+
 // One game from its odd team on; false when the operator ends the function.
 bool enter_game(LedgerCall& call, ListPager& rows) {
   Terminal& t = call.terminal();
   int team = int(accept_number(t, rows.row(), kTeamCol, 3, 0, false));
   clear_message(t);
   if (team == kEndTeam) return false;
-  if (!is_odd_team(team)) {
-    show(t, ledger_message::kOddTeam);
-    return true;
-  }
-  LineRecord record;
-  if (!read_team(call, team, record)) {
-    show(t, ledger_message::kInvalidTeam);
-    return true;
-  }
-  if (!enter_team(call, rows.row(), record)) {
-    show(t, ledger_message::kInvalidTeam);
-    return true;
-  }
-
-  ++team;
-  rows.advance();
-  if (!read_team(call, team, record)) {
-    show(t, ledger_message::kInvalidTeam);
-    return true;
-  }
-  t.put(rows.row(), kTeamCol, zero_suppressed(team, 3));
-  if (!enter_team(call, rows.row(), record)) {
-    show(t, ledger_message::kInvalidTeam);
-    return true;
-  }
-  rows.advance(2);
+  if (!is_odd_team(team)) show(t, ledger_message::kOddTeam);
+  else if (!enter_teams(call, rows, team)) show(t, ledger_message::kInvalidTeam);
   return true;
 }
 

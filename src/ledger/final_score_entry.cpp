@@ -28,6 +28,19 @@ bool enter_score(LedgerCall& call, int row, LineRecord& record) {
   return store_team(call, record, {line::final_score});
 }
 
+// One game from its odd team on, each score stored as it is typed; false when a team of
+// it is not on file, or no longer is when its score is stored.
+bool enter_game(LedgerCall& call, ListPager& rows, int team) {
+  LineRecord record;
+  if (!read_team(call, team, record) || !enter_score(call, rows.row(), record)) return false;
+  rows.advance();
+  if (!read_team(call, team + 1, record)) return false;
+  call.terminal().put(rows.row(), kTeamCol, zero_suppressed(team + 1, 3));
+  if (!enter_score(call, rows.row(), record)) return false;
+  rows.advance(2);
+  return true;
+}
+
 }  // namespace
 
 void final_score_entry(LedgerCall& call) {
@@ -50,34 +63,12 @@ void final_score_entry(LedgerCall& call) {
       team = 0;
       continue;
     }
-    LineRecord record;
-    if (!read_team(call, team, record)) {
+    if (!enter_game(call, rows, team)) {
       show(t, ledger_message::kInvalidTeam);
       team = 0;
       continue;
     }
-    if (!enter_score(call, rows.row(), record)) {
-      show(t, ledger_message::kInvalidTeam);
-      team = 0;
-      continue;
-    }
-
-    ++team;
-    rows.advance();
-    if (!read_team(call, team, record)) {
-      show(t, ledger_message::kInvalidTeam);
-      team = 0;
-      continue;
-    }
-    t.put(rows.row(), kTeamCol, zero_suppressed(team, 3));
-    if (!enter_score(call, rows.row(), record)) {
-      show(t, ledger_message::kInvalidTeam);
-      team = 0;
-      continue;
-    }
-
-    rows.advance(2);
-    ++team;
+    team += 2;
   }
 }
 

@@ -1,8 +1,8 @@
 // Several terminals on one office at once, each the real program on its own script: two
 // settlements of one date, score entry of that date and of the next, account add and
-// account editing, all started together. Whatever order their units fall in, every
-// balance equals what was posted to it, once; nothing typed is lost; no program ends in
-// an error. A score entry killed while open leaves no claim on its date behind.
+// account editing, all started together, then one settlement more. Whatever order their
+// units fall in, every balance equals what was posted to it, once; nothing typed is lost;
+// no program ends in an error. A score entry killed while open leaves no claim behind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -180,6 +180,16 @@ TEST(SeveralTerminals, EveryBalanceEqualsItsPostingsAndNothingTypedIsLost) {
           << "round " << round << ": " << terminals[i].name << " ended with " << status << ": "
           << file_bytes(folder / (terminals[i].name + ".err"));
     }
+    // Score entry of the run date may have kept both settlements away: one more run, alone,
+    // settles what is left, and posts nothing a second time.
+    const AtTerminal last{"settle-last", terminals[0].params, terminals[0].script};
+    {
+      std::ofstream script(folder / (last.name + ".script"));
+      for (const auto& line : last.script) script << line << '\n';
+    }
+    int status = -1;
+    waitpid(spawn(command(db, folder, last), folder / (last.name + ".err")), &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << file_bytes(folder / (last.name + ".err"));
     check_office(db, round);
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
