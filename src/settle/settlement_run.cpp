@@ -91,25 +91,26 @@ std::optional<RunChoice> choose_run(Platform& platform, LineFile& lines, const s
   }
 }
 
-// True when the run must stop: some account's money would pass its field. The accounts go
-// to the office's log as well as to the screen; the caller leaves its unit uncommitted,
-// which takes back the whole run (grading, totals and balances).
-bool stopped_beyond_fields(Terminal& terminal, const std::string& run_date, const std::vector<int>& accounts) {
-  if (accounts.empty()) return false;
+// A run stopped because some account's money would pass its field: the accounts go to the
+// office's log as well as to the screen, and the operator answers.
+void report_beyond_fields(Terminal& terminal, const std::string& run_date, const std::vector<int>& accounts) {
   std::cerr << "settle: the run of " << run_date << " was not posted, nothing was changed: a won/lost amount,"
             << " the balance or the year-to-date amount of account";
   for (int acct_no : accounts) std::cerr << ' ' << digits_text(acct_no, 4);
   std::cerr << " would pass its field\n";
   show_beyond_fields(terminal, accounts);
   accept_answer(terminal, kMessageRow, kBeyondFieldsAnswerCol);
-  return true;
 }
 
 // The run: wager pass, per-sport totals, balance update, figures.
 void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, const RunChoice& run) {
   Office& office = platform.office;
   Terminal& terminal = platform.terminal;
-  UnitOfWork unit(office);
+  // Taking the unit back (reset without commit) undoes the whole run: grading, totals and
+  // balances. It ends before the operator is asked anything, so no other terminal waits on
+  // an answer.
+  std::optional<UnitOfWork> unit;
+  unit.emplace(office);
   show_processing_wagers(terminal);
   OddsTable table = load_odds_table(lines);
   ScoreFile scores(office);
@@ -117,7 +118,10 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
   WagerPassResult pass = run_wager_pass(accounts, games, table, run.run_date, run.choice);
   scores.close();
   if (!pass.anchor_found) return;  // nothing was graded: nothing to keep
-  if (stopped_beyond_fields(terminal, run.run_date, pass.beyond_fields)) return;
+  if (!pass.beyond_fields.empty()) {
+    unit.reset();
+    return report_beyond_fields(terminal, run.run_date, pass.beyond_fields);
+  }
   accounts.close();
   post_sport_totals(lines, pass.totals);
   lines.close();
@@ -125,8 +129,11 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
   show_updating_balances(terminal);
   NetFile nets(office);
   BalanceUpdate update = update_balances(accounts, nets, run.run_date);
-  if (stopped_beyond_fields(terminal, run.run_date, update.beyond_fields)) return;
-  unit.commit();
+  if (!update.beyond_fields.empty()) {
+    unit.reset();
+    return report_beyond_fields(terminal, run.run_date, update.beyond_fields);
+  }
+  unit->commit();
   if (update.masters_missing) {
     show_masters_missing(terminal);
     accept_answer(terminal, kMissingRow, kMissingCol);

@@ -4,6 +4,7 @@
 // run's own figures, never stored, are shown with every digit.
 #include <gtest/gtest.h>
 
+#include "common/unit_of_work.h"
 #include "settle/settle.h"
 #include "support/office_fixtures.h"
 #include "support/scripted_keys.h"
@@ -100,6 +101,32 @@ TEST(SettlementBeyondFields, AWonAmountBeyondSixDigitsStopsTheRunBeforeAnythingI
   EXPECT_NE(err.find("of account 0005 would pass its field"), std::string::npos) << err;
   EXPECT_TRUE(records_of(office.office(), kCustFileKind) == accounts_before) << "account 6's win is not posted either";
   EXPECT_TRUE(records_of(office.office(), kLineFileKind) == lines_before);
+}
+
+TEST(SettlementBeyondFields, NoOtherTerminalWaitsWhileTheOperatorReadsTheRefusal) {
+  TestOffice office;
+  open_office(office);
+  add_game(office, '3', 1, 24, 20);
+  office.put(account(5, 999950, 0));
+  office.put(straight_bet({.acct_no = 5}, '3', 1, -35, 100));
+  bool kept_waiting = false;
+  ::testing::internal::CaptureStderr();
+  auto run = office.run(settle_on(), full_run_script('D'), [&](int accept) {
+    if (accept != 8) return;  // the answer to "Too Large - Not Posted:"
+    Office elsewhere = Office::open(office.db_path());
+    elsewhere.when_files_busy([&] {
+      kept_waiting = true;
+      throw std::runtime_error("the run still holds the files");
+    });
+    try {
+      UnitOfWork unit(elsewhere);
+      unit.commit();
+    } catch (const std::runtime_error&) {
+    }
+  });
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(accepts_of(run.transcript).back(), "at 24,79 width 1");
+  EXPECT_FALSE(kept_waiting);
 }
 
 TEST(SettlementBeyondFields, ARefusedRunCanBePostedOnceTheMasterIsMended) {
