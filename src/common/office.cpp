@@ -82,6 +82,10 @@ Office::Office(Office&& other) noexcept = default;
 
 Office::~Office() = default;
 
+void Office::when_files_busy(std::function<void()> tell_operator) {
+  storage_->when_files_busy(std::move(tell_operator));
+}
+
 Office Office::open(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) throw OfficeError(no_office(path, "no office"));
@@ -94,7 +98,8 @@ Office Office::open(const std::filesystem::path& path) {
       throw OfficeError("the office at " + path.string() + " has no " + std::string(kind->name) +
                         ": restore it from a backup or create a new office with `tallybook init`");
   exec_or_throw(db, "PRAGMA journal_mode = WAL");
-  exec_or_throw(db, "PRAGMA synchronous = NORMAL");
+  // A unit the operator has seen done survives a power cut: every commit syncs the log.
+  exec_or_throw(db, "PRAGMA synchronous = FULL");
   // A settlement run rewrites a large part of the account file in one unit of work, and its
   // balance pass changes the same pages again. A page cache that holds them (up to 256 MiB,
   // taken only as used) writes each page to the log once, at commit, instead of spilling
@@ -110,7 +115,7 @@ Office Office::create(const std::filesystem::path& path) {
   auto storage = std::make_unique<Storage>(open_connection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), path);
   sqlite3* db = storage->db();
   exec_or_throw(db, "PRAGMA journal_mode = WAL");
-  exec_or_throw(db, "PRAGMA synchronous = NORMAL");
+  exec_or_throw(db, "PRAGMA synchronous = FULL");
   exec_or_throw(db, "BEGIN");
   for (const FileKind* kind : kOfficeFiles) exec_or_throw(db, create_table_sql(*kind));
   exec_or_throw(db, "PRAGMA application_id = " + std::to_string(kApplicationId));
@@ -136,6 +141,22 @@ sqlite3_stmt* Storage::statement(const std::string& sql) {
 }
 
 void Storage::exec(const char* sql) { exec_or_throw(db_, sql); }
+
+void Storage::begin_unit() {
+  end_reads();
+  for (;;) {
+    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return;
+    if ((rc & 0xFF) != SQLITE_BUSY) check(rc, "starting a unit of work");
+    if (files_busy_) files_busy_();
+  }
+}
+
+void Storage::end_reads() {
+  for (sqlite3_stmt* stmt = sqlite3_next_stmt(db_, nullptr); stmt; stmt = sqlite3_next_stmt(db_, stmt))
+    if (sqlite3_stmt_busy(stmt)) sqlite3_reset(stmt);
+  bump_all_generations();
+}
 
 void Storage::bump_all_generations() {
   for (auto& generation : generations_) ++generation;

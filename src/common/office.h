@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -42,6 +43,9 @@ class Office {
   ~Office();
 
   const std::filesystem::path& path() const { return path_; }
+  // Called when a unit of work has waited its while for another terminal to finish writing:
+  // the operator is told and answers, and the unit waits again. Without it a unit waits on.
+  void when_files_busy(std::function<void()> tell_operator);
   // For the files and the unit of work.
   Storage& storage() { return *storage_; }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "common/files_in_use.h"
 #include "common/ncurses_terminal.h"
 #include "common/scripted_terminal.h"
 #include "tools/command_line.h"
@@ -29,6 +30,7 @@ int run_program(const Program& program, const ProgramRun& run, const Clock& cloc
   Printer printer(run.print_directory, clock);
   if (!run.script) {
     NcursesTerminal terminal;
+    office.when_files_busy([&] { files_in_use(terminal); });
     Platform platform{office, terminal, printer, clock};
     program.call(platform, params);
     return kExitOk;
@@ -44,6 +46,7 @@ int run_program(const Program& program, const ProgramRun& run, const Clock& cloc
     if (!transcript) throw std::invalid_argument("cannot write the transcript " + *run.screens);
   }
   ScriptedTerminal terminal(*run.script == "-" ? in : script_file, run.screens ? &transcript : nullptr);
+  office.when_files_busy([&] { files_in_use(terminal); });
   Platform platform{office, terminal, printer, clock};
   try {
     program.call(platform, params);

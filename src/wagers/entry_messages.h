@@ -33,7 +33,6 @@ inline constexpr EntryMessage kStakeTooLarge{{{{13, "Stake Over 999,999 .. Re-En
 // A counter of the game that the stake would carry past its digits: nothing is written.
 inline constexpr EntryMessage kActionTooLarge{{{{13, "Game Action Full .. Wager Not Taken", kAlert}}}, 50};
 // Another terminal holds the office's files longer than the wait: the unit is tried again.
-inline constexpr EntryMessage kFilesBusy{{{{13, "Files In Use .. Trying Again", kAlert}}}};
 }  // namespace message
 
 // Prompts answered in a field of their own on the message line.

@@ -1,8 +1,8 @@
 // One unit of work of wager entry (a wager with its counters, a confirmed leg, a change of
 // a game's line) run against the files that other terminals share: the unit begins by
 // taking the office's write lock, re-reads inside it every record it changes, and commits
-// whole or not at all. Another terminal holding the files past the wait shows a message
-// and the unit is run again from its start.
+// whole or not at all. Another terminal holding the files past the wait is told by the
+// unit of work itself ("Files In Use"), before anything is read.
 #pragma once
 
 #include <functional>

@@ -153,6 +153,28 @@ TEST(BalanceSummary, AccountLinesAndTheTotalsLine) {
   EXPECT_EQ(printed_lines(the_one_job(office)), expected) << "-120 + 100 totals -20";
 }
 
+TEST(BalanceSummary, TotalsOfMillionsKeepEveryDigit) {
+  struct Case {
+    std::vector<Amount> balances;
+    std::string totals;
+    const char* comment;
+  };
+  const Case cases[] = {
+      {{999999, 999999, 999999}, row_of({{22, "TOTAL"}, {36, "2,999,997"}, {73, "0"}}),
+       "seven digits fill the field, the sign's blank taken"},
+      {{-999999, -999999, -852}, row_of({{22, "TOTAL"}, {35, "-2,000,850"}, {73, "0"}}),
+       "a negative total of seven digits starts a column to the left"},
+      {{999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999},
+       row_of({{22, "TOTAL"}, {35, "10,999,989"}, {73, "0"}}), "eight digits: one column to the left"},
+  };
+  for (const auto& c : cases) {
+    TestOffice office;
+    for (std::size_t a = 0; a < c.balances.size(); ++a) office.put(account(int(a) + 1, "A", c.balances[a]));
+    run_ledger(office, "10", "1", "P", {"1", "20"});
+    EXPECT_EQ(printed_lines(the_one_job(office)).back(), c.totals) << c.comment;
+  }
+}
+
 TEST(BalanceSummary, ThirtyAccountsOverTwoPages) {
   TestOffice office;
   int on_file = 0;
@@ -175,12 +197,13 @@ TEST(BalanceSummary, ThirtyAccountsOverTwoPages) {
   EXPECT_EQ(pages[1].back(), row_of({{22, "TOTAL"}, {42, "300"}, {73, "0"}}));
 }
 
-TEST(BalanceSummary, TotalsLoseTheCarryBeyondSixDigits) {
+TEST(BalanceSummary, TotalsKeepTheCarryBeyondSixDigits) {
   TestOffice office;
   office.put(account(1, "A", 999999));
   office.put(account(2, "B", 2));
   run_ledger(office, "10", "1", "P", {"1", "2"});
-  EXPECT_EQ(printed_lines(the_one_job(office)).back(), row_of({{22, "TOTAL"}, {44, "1"}, {73, "0"}}));
+  EXPECT_EQ(printed_lines(the_one_job(office)).back(), row_of({{22, "TOTAL"}, {36, "1,000,001"}, {73, "0"}}))
+      << "the total is printed, never stored: its carry is not lost";
 }
 
 struct SummaryRefusal {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "settle/balance_posting.h"
 #include "settle/figure_format.h"
 #include "settle/payout_rules.h"
 
@@ -69,32 +68,30 @@ TEST(PayoutRules, RollingValueInCents) {
   for (const auto& c : cases) EXPECT_EQ(rolling_win(c.stake, c.teams), c.expected) << c.comment;
 }
 
-TEST(FigureFormat, NineCharactersSixDigitsFloatingMinus) {
+TEST(FigureFormat, NineCharactersAndEveryDigitFloatingMinus) {
   struct Case {
     Amount amount;
+    int col;  // where the text starts, for a field at column 64
     const char* shown;
   };
   const Case cases[] = {
-      {123456, "  123,456"},   // two spaces: the sign position is blank
-      {-1234, "   -1,234"},
-      {0, "        0"},
-      {-123456, " -123,456"},
-      {999, "      999"},
-      {1000, "    1,000"},
-      {1234567, "  234,567"},  // the millions digit is not shown
-      {-5, "       -5"},
+      {123456, 64, "  123,456"},   // two spaces: the sign position is blank
+      {-1234, 64, "   -1,234"},
+      {0, 64, "        0"},
+      {-123456, 64, " -123,456"},
+      {999, 64, "      999"},
+      {1000, 64, "    1,000"},
+      {-5, 64, "       -5"},
+      {1234567, 64, "1,234,567"},      // the millions digit takes the sign's blank
+      {-1234567, 63, "-1,234,567"},    // one column more, to the left
+      {-2851150, 63, "-2,851,150"},
+      {123456789, 62, "123,456,789"},  // the last column stays at 72
   };
-  for (const auto& c : cases) EXPECT_EQ(figure_text(c.amount), c.shown) << c.amount;
-}
-
-TEST(YearToDate, FourSignedDigitsTakeTheLowestFourOfTheNet) {
-  const RuleCase cases[] = {
-      {add_to_year_to_date(0, 12345), 2345, "ytd 0 + 12345 = 2345"},
-      {add_to_year_to_date(9000, 2000), 1000, "the carry is lost"},
-      {add_to_year_to_date(-50, 20), -30, "signed"},
-      {add_to_year_to_date(100, -12345), -2245, "only -2345 takes part"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.comment;
+  for (const auto& c : cases) {
+    PlacedFigure figure = figure_at(c.amount, 64);
+    EXPECT_EQ(figure.text, c.shown) << c.amount;
+    EXPECT_EQ(figure.col, c.col) << c.amount;
+  }
 }
 
 }  // namespace

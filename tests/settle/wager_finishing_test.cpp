@@ -83,7 +83,7 @@ TEST(FinishingAGradedWager, ResultThisRunAndSharesPerSport) {
     GradedWager graded{c.kind, c.verdict, c.wager};
     SportTotals totals;
     Amount this_run = 0;
-    finish_graded_wager(graded, c.choice, totals, this_run);
+    EXPECT_TRUE(finish_graded_wager(graded, c.choice, totals, this_run)) << c.comment;
     EXPECT_EQ(graded.wager.get(cust::result_amount), c.result) << c.comment;
     EXPECT_EQ(graded.wager.get(cust::wager_status), "8") << c.comment;
     EXPECT_EQ(this_run, c.this_run) << c.comment;

@@ -17,15 +17,6 @@ extern char** environ;
 
 namespace tb::testing {
 
-std::vector<std::string> records_of(Office& office, const FileKind& kind) {
-  IndexedFile file(office, kind);
-  file.open_input_output();
-  std::vector<char> buffer(file.record_length());
-  std::vector<std::string> records;
-  while (file.read_next(buffer.data()).is_ok()) records.emplace_back(buffer.data(), buffer.size());
-  return records;
-}
-
 std::filesystem::path fresh_folder() {
   std::random_device seed;
   auto folder = std::filesystem::temp_directory_path() / ("tallybook-kill-" + std::to_string(seed()));

@@ -12,13 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "common/office.h"
-#include "common/file_kind.h"
+#include "support/test_office.h"
 
 namespace tb::testing {
 
-// Every record of one of the office's files, in key order.
-std::vector<std::string> records_of(Office& office, const FileKind& kind);
 
 // A new folder of its own under the system's temporary folder.
 std::filesystem::path fresh_folder();
