@@ -16,6 +16,13 @@ void write_params(std::ostream& out, const CallOrder& order, const CallParameter
   out << '\n';
 }
 
+// A report that did not reach its file whole fails the command, after the operator was
+// told on the screen: a cut report never ends as a run that went well.
+int status_after_printing(const Printer& printer, int status, std::ostream& err) {
+  for (const PrintedJob& job : printer.failed_jobs()) err << "tallybook: " << job.detail << '\n';
+  return printer.failed_jobs().empty() || status != kExitOk ? status : kExitUsage;
+}
+
 }  // namespace
 
 int run_program(const Program& program, const ProgramRun& run, const Clock& clock, std::istream& in,
@@ -28,10 +35,12 @@ int run_program(const Program& program, const ProgramRun& run, const Clock& cloc
   Office office = Office::open(run.db);
   Printer printer(run.print_directory, clock);
   if (!run.script) {
-    NcursesTerminal terminal;
-    Platform platform{office, terminal, printer, clock};
-    program.call(platform, params);
-    return kExitOk;
+    {
+      NcursesTerminal terminal;
+      Platform platform{office, terminal, printer, clock};
+      program.call(platform, params);
+    }
+    return status_after_printing(printer, kExitOk, err);
   }
   std::ifstream script_file;
   if (*run.script != "-") {
@@ -50,11 +59,11 @@ int run_program(const Program& program, const ProgramRun& run, const Clock& cloc
   } catch (const ScriptEnded& ended) {
     // Every unit the program had not committed was rolled back on the way out.
     err << ended.what() << '\n';
-    return kExitScriptEnded;
+    return status_after_printing(printer, kExitScriptEnded, err);
   }
   terminal.record("--- return ---");
   if (run.screens) write_params(transcript, program.order, params);
-  return kExitOk;
+  return status_after_printing(printer, kExitOk, err);
 }
 
 }  // namespace tb

@@ -96,5 +96,19 @@ TEST(ProgramRun, TooManyParametersAreAUsageError) {
   EXPECT_THROW(run_program(kTwoUnits, run, test.clock(), in, err), std::invalid_argument);
 }
 
+TEST(ProgramRun, APrintThatFailedEndsTheRunWithStatusTwoAndItsReason) {
+  testing::TestOffice office;
+  office.put(testing::team('1', 101, "HAWKS"));
+  office.put(testing::team('1', 102, "BULLS"));
+  const auto not_a_folder = office.folder() / "print-here";
+  std::ofstream(not_a_folder) << "a file";
+  const auto script = office.folder() / "script.txt";
+  std::ofstream(script) << "Y\n101\nx\n";
+  auto result = testing::cli({"--db", office.db_path().string(), "--printer", not_a_folder.string(), "--script",
+                              script.string(), "ledger", "07", "261221", "1", "P"});
+  EXPECT_EQ(result.status, kExitUsage);
+  EXPECT_NE(result.err.find("cannot print into " + not_a_folder.string()), std::string::npos) << result.err;
+}
+
 }  // namespace
 }  // namespace tb
