@@ -15,7 +15,9 @@ class OfficeError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Raised when the storage itself fails (disk full, damaged database): never a file status.
+// Raised when the storage itself fails: a damaged office ("... is damaged ...: run `sqlite3
+// FILE 'PRAGMA integrity_check'` ..., restore it from a backup"), a full disk ("disk full:
+// ..."), or the engine's own reason. Never a file status.
 class StorageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -23,11 +25,15 @@ class StorageError : public std::runtime_error {
 
 class Storage;
 
+// Removes an office's file with its journal files (a new office that could not be filled).
+void remove_office_files(const std::filesystem::path& path);
+
 class Office {
  public:
   // Opens an existing office; refuses a missing file, a foreign database or one lacking a file.
   static Office open(const std::filesystem::path& path);
-  // Creates a new, empty office; refuses to touch anything already at the path.
+  // Creates a new, empty office, readable by its owner only; refuses to touch anything
+  // already at the path, and leaves nothing behind when it fails.
   static Office create(const std::filesystem::path& path);
 
   Office(Office&& other) noexcept;
