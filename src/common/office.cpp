@@ -206,6 +206,8 @@ void Storage::bump_all_generations() {
   for (auto& generation : generations_) ++generation;
 }
 
+void Storage::damaged(const std::string& what) const { throw StorageError(tb::damaged(path_, what)); }
+
 void Storage::check(int rc, const char* what) {
   if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
   throw_failure(db_, rc, std::string(what) + " failed");
