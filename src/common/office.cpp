@@ -141,11 +141,6 @@ Office Office::open(const std::filesystem::path& path) {
   return Office(path, std::move(storage));
 }
 
-namespace {
-
-// The office's file is made here, readable by its owner only (it holds customer names and
-// balances); the engine gives its journal files the same permissions. Made where nothing
-// stands, or not at all.
 void create_owner_only(const std::filesystem::path& path) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd >= 0) {
@@ -153,11 +148,9 @@ void create_owner_only(const std::filesystem::path& path) {
     return;
   }
   if (errno == EEXIST)
-    throw OfficeError("an office or other file already exists at " + path.string() + ": init never touches it");
-  throw OfficeError("cannot create an office at " + path.string() + ": " + std::strerror(errno));
+    throw OfficeError("an office or other file already exists at " + path.string() + ": it is never touched");
+  throw OfficeError("cannot create " + path.string() + ": " + std::strerror(errno));
 }
-
-}  // namespace
 
 void remove_office_files(const std::filesystem::path& path) {
   std::error_code ec;

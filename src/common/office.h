@@ -27,6 +27,10 @@ class Storage;
 
 // Removes an office's file with its journal files (a new office that could not be filled).
 void remove_office_files(const std::filesystem::path& path);
+// Makes an empty file at `path`, readable by its owner only (an office holds customer names
+// and balances; the engine gives its journal files the same permissions). Refuses, with
+// an OfficeError, when anything stands at the path.
+void create_owner_only(const std::filesystem::path& path);
 
 class Office {
  public:
@@ -41,6 +45,11 @@ class Office {
   ~Office();
 
   const std::filesystem::path& path() const { return path_; }
+  // Writes a consistent copy of the office to `dest`, a new file (refused when anything
+  // stands there), while other terminals go on working: the copy holds every unit
+  // committed when it began, journal included, and none still open. A copy that could
+  // not be finished is removed.
+  void back_up(const std::filesystem::path& dest);
   // For the files and the unit of work.
   Storage& storage() { return *storage_; }
 
