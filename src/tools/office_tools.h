@@ -35,4 +35,7 @@ void export_file(Office& office, const FileKind& file, std::ostream& out);
 // `tallybook import NAME [--replace]`: the same form back, all or nothing.
 void import_file(Office& office, const FileKind& file, std::istream& in, bool replace);
 
+// `tallybook backup DEST`: a consistent copy of the office at `db` in the new file `dest`.
+void back_up_office(const std::filesystem::path& db, const std::filesystem::path& dest);
+
 }  // namespace tb
