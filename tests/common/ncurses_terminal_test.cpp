@@ -127,7 +127,9 @@ TEST(NcursesTerminal, AnInputThatEndsEndsTheProgramAsAHangUp) {
 
 TEST(NcursesTerminal, AnInputThatIsNoTerminalIsAOneLineError) {
   testing::TestOffice office;
-  std::string line = "TERM=xterm " TALLYBOOK_BINARY " --db " + office.db_path().string() + " ledger 06 </dev/null 2>&1";
+  // A program spinning on the input that never comes is stopped by its limit of CPU time.
+  std::string line = "ulimit -t 20; TERM=xterm " TALLYBOOK_BINARY " --db " + office.db_path().string() +
+                     " ledger 06 </dev/null 2>&1";
   FILE* pipe = popen(line.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string said;
