@@ -32,12 +32,15 @@ std::string damaged(const std::filesystem::path& path, std::string_view what) {
          "): run `sqlite3 " + path.string() + " 'PRAGMA integrity_check'` to see where, and restore it from a backup";
 }
 
-// What a failure of the storage means to the office: a damaged file, a full disk, or the
-// engine's own words for anything else.
+// What a failure of the storage means to the office: another terminal holding the files
+// too long, a damaged file, a full disk, or the engine's own words for anything else.
 [[noreturn]] void throw_failure(sqlite3* db, int rc, std::string_view what) {
   const std::filesystem::path path = sqlite3_db_filename(db, "main");
   const std::string reason = std::string(what) + ": " + sqlite3_errmsg(db);
   switch (rc & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      throw StorageBusy(std::string(what) + " waited too long in " + path.string());
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
       throw StorageError(damaged(path, reason));
@@ -45,7 +48,7 @@ std::string damaged(const std::filesystem::path& path, std::string_view what) {
       throw StorageError("disk full: the office at " + path.string() + " could not be written (" + reason +
                          "); the work under way was not kept: make room on the disk and do it again");
     default:
-      throw StorageError(reason + " in " + path.string());
+      throw StorageError(std::string(what) + " failed in " + path.string() + ": " + sqlite3_errmsg(db));
   }
 }
 
@@ -203,7 +206,7 @@ void Storage::damaged(const std::string& what) const { throw StorageError(tb::da
 
 void Storage::check(int rc, const char* what) {
   if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
-  throw_failure(db_, rc, std::string(what) + " failed");
+  throw_failure(db_, rc, what);
 }
 
 }  // namespace tb

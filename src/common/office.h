@@ -23,6 +23,13 @@ class StorageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Another program (another terminal) held the office's files for longer than the wait:
+// nothing of the unit was written, and it may be tried again.
+class StorageBusy : public StorageError {
+ public:
+  using StorageError::StorageError;
+};
+
 class Storage;
 
 // Removes an office's file with its journal files (a new office that could not be filled).

@@ -5,10 +5,13 @@
 namespace tb {
 
 // The outermost unit is a plain transaction: a savepoint would make SQLite keep a copy of
-// every page it changes, for a partial rollback no outermost unit ever needs.
+// every page it changes, for a partial rollback no outermost unit ever needs. It takes the
+// office's write lock when it begins, so that what it reads is what is on file until it
+// commits: a second terminal's unit waits for it (the office's busy wait), and a wait that
+// runs out is a StorageBusy before anything was read or written.
 UnitOfWork::UnitOfWork(Office& office)
     : storage_(office.storage()), outermost_(sqlite3_get_autocommit(storage_.db()) != 0) {
-  storage_.exec(outermost_ ? "BEGIN" : "SAVEPOINT unit_of_work");
+  storage_.exec(outermost_ ? "BEGIN IMMEDIATE" : "SAVEPOINT unit_of_work");
 }
 
 UnitOfWork::~UnitOfWork() {

@@ -5,6 +5,7 @@
 
 #include "common/field_entry.h"
 #include "common/screen_conventions.h"
+#include "menu/caller_forms.h"
 #include "menu/menu_screen.h"
 
 namespace tb {
@@ -78,7 +79,9 @@ void run_function(Platform& platform, const Chosen& chosen, MenuState& state) {
     if (ask == Ask::kSport) ask_sport(platform.terminal, state);
   }
   CallParameters params = parameters(platform, chosen, state);
-  chosen.program->call(platform, params);
+  Platform called = platform;
+  called.form = caller_form_for(chosen.program->name);
+  chosen.program->call(called, params);
   if (takes(*chosen.program, Parameter::kSport) && !params.sport.empty()) state.sport = params.sport[0];
 }
 

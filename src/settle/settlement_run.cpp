@@ -117,6 +117,7 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
 void settle(Platform& platform, const CallParameters& params) {
   const std::string& sched_date = params.sched_date;
   start_marker(platform.terminal, "PROCESS/");
+  draw_caller_form(platform.terminal, platform.form);
   LineFile lines(platform.office);
   CustFile accounts(platform.office);
   lines.open_input_output();

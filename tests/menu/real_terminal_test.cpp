@@ -63,12 +63,20 @@ std::vector<std::string> pane_rows(const std::string& pane) { return printed_lin
 
 // The demo office that `make run` opens: its NFL game 101 (JETS) against 102 (PATRIOTS)
 // stands on the clock's date.
-TEST(RealTerminal, DemoOfficeMenuIntoFinalScoreEntryStoresTheScore) {
-  TestOffice scratch;
+// The command that runs tallybook on a new demo office in the scratch folder, the clock at
+// 26/12/21 10:30.
+std::string demo_office_command(const TestOffice& scratch) {
   const std::string db = (scratch.folder() / "demo" / "tallybook.db").string();
   const std::string tallybook = "TALLYBOOK_NOW=2612211030 " + std::string(TALLYBOOK_BINARY) + " --db '" + db + "'";
   std::filesystem::create_directories(scratch.folder() / "demo");
-  ASSERT_EQ(std::system((tallybook + " init --demo >/dev/null").c_str()), 0);
+  EXPECT_EQ(std::system((tallybook + " init --demo >/dev/null").c_str()), 0);
+  return tallybook;
+}
+
+TEST(RealTerminal, DemoOfficeMenuIntoFinalScoreEntryStoresTheScore) {
+  TestOffice scratch;
+  const std::string tallybook = demo_office_command(scratch);
+  ASSERT_FALSE(HasFailure()) << "init --demo";
   TmuxPane tmux(scratch.folder());
   std::string why;
   if (!tmux.start(tallybook + "; echo tallybook-ended $?; sleep 60", why))
@@ -108,6 +116,61 @@ TEST(RealTerminal, DemoOfficeMenuIntoFinalScoreEntryStoresTheScore) {
       }
     EXPECT_TRUE(found) << team_no << " in\n" << exported;
   }
+}
+
+// One wager at the counter of the demo office: "01" from the menu, KNICKS +2 to win 100
+// for GARCIA, the recap, and the record and the counter on file as exported.
+TEST(RealTerminal, DemoOfficeMenuIntoWagerEntryTakesAStraightBet) {
+  TestOffice scratch;
+  const std::string tallybook = demo_office_command(scratch);
+  ASSERT_FALSE(HasFailure()) << "init --demo";
+  TmuxPane tmux(scratch.folder());
+  std::string why;
+  if (!tmux.start(tallybook + "; echo tallybook-ended $?; sleep 60", why))
+    GTEST_SKIP() << "tmux cannot start a session here: " << why;
+
+  tmux.wait_for("Function ?");
+  tmux.keys("01");
+  tmux.wait_for("Sport ?");
+  tmux.keys("1");
+  tmux.wait_for("Same Date ?");
+  tmux.keys("Y");
+  tmux.keys("1003");
+  tmux.wait_for("GARCIA");
+  tmux.keys("1");
+  tmux.keys("1");
+  tmux.keys("503");
+  tmux.wait_for("KNICKS");
+  tmux.keys("100");
+  tmux.keys("7");
+  tmux.keys("9");
+  auto rows = pane_rows(tmux.wait_for("Enter to Continue"));
+  ASSERT_GE(rows.size(), 22u);
+  EXPECT_EQ(rows[6], row_of({{3, "1"}, {9, "503"}, {16, "KNICKS"}, {28, "STR"}, {37, "100"}, {54, "+ 2.0"},
+                             {69, "10:30"}}))
+      << "the recap";
+  EXPECT_EQ(rows[21].substr(21, 6), "GARCIA");
+  tmux.keys("");
+  tmux.keys("9999");
+  tmux.wait_for("OFFICE MENU");
+  tmux.keys("99");
+  tmux.wait_for("tallybook-ended 0");
+
+  int status = 0;
+  const std::string wagers = output_of(tallybook + " export CUSTFILE 2>&1", &status);
+  ASSERT_EQ(status, 0) << wagers;
+  bool found = false;
+  for (const auto& line : printed_lines(wagers))
+    if (line.starts_with("100326122115031")) {
+      found = true;
+      EXPECT_EQ(line.substr(22, 3), "STR");
+      EXPECT_EQ(line.substr(27, 6), "000100") << "the stake";
+      EXPECT_EQ(line.substr(150, 1), "0") << "open";
+    }
+  EXPECT_TRUE(found) << wagers;
+  const std::string schedule = output_of(tallybook + " export LINEFILE 2>&1", &status);
+  for (const auto& line : printed_lines(schedule))
+    if (line.starts_with(line_key(Sport('1'), kDate, 503))) EXPECT_EQ(line.substr(197, 7), "0000100") << "straight_handle";
 }
 
 }  // namespace

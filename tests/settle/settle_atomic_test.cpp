@@ -2,33 +2,19 @@
 // next run of the date settles it in full. The run is the real program, killed with
 // SIGKILL once its uncommitted work has begun to reach the disk.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
+#include <cstdlib>
 #include <fstream>
-#include <random>
-#include <thread>
 
 #include "common/unit_of_work.h"
+#include "support/killed_program.h"
 #include "support/office_fixtures.h"
-
-extern char** environ;
 
 namespace tb::testing {
 namespace {
 
 constexpr int kAccounts = 300;
 constexpr int kWagersPerAccount = 100;  // 30,000 wagers of the run date: more than the page cache holds
-
-std::filesystem::path fresh_folder() {
-  std::random_device seed;
-  auto folder = std::filesystem::temp_directory_path() / ("tallybook-kill-" + std::to_string(seed()));
-  std::filesystem::create_directories(folder);
-  return folder;
-}
 
 // Games 001..020 of sports 3, every odd team winning 24-20; straight bets on both sides.
 void build_office(const std::filesystem::path& db) {
@@ -50,15 +36,6 @@ void build_office(const std::filesystem::path& db) {
   unit.commit();
 }
 
-std::vector<std::string> records_of(Office& office, const FileKind& kind) {
-  IndexedFile file(office, kind);
-  file.open_input_output();
-  std::vector<char> buffer(file.record_length());
-  std::vector<std::string> records;
-  while (file.read_next(buffer.data()).is_ok()) records.emplace_back(buffer.data(), buffer.size());
-  return records;
-}
-
 struct Snapshot {
   std::vector<std::string> lines, accounts, nets;
   friend bool operator==(const Snapshot&, const Snapshot&) = default;
@@ -69,71 +46,6 @@ Snapshot snapshot(const std::filesystem::path& db) {
   return {records_of(office, kLineFileKind), records_of(office, kCustFileKind), records_of(office, kNetFileKind)};
 }
 
-std::uintmax_t size_of(const std::filesystem::path& file) {
-  std::error_code ec;
-  auto size = std::filesystem::file_size(file, ec);
-  return ec ? 0 : size;
-}
-
-bool transcript_shows(const std::filesystem::path& transcript, std::string_view text) {
-  std::ifstream in(transcript);
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return all.find(text) != std::string::npos;
-}
-
-// The program with its script read from a pipe, so the test answers as the run goes.
-class SettleProcess {
- public:
-  SettleProcess(const std::filesystem::path& db, const std::filesystem::path& transcript) {
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    std::vector<std::string> args = {TALLYBOOK_BINARY, "--db", db.string(), "--script", "-",
-                                     "--screens", transcript.string(), "settle", "  ", std::string(kRunDate), " ", " "};
-    std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, TALLYBOOK_BINARY, &actions, nullptr, argv.data(), environ) != 0)
-      throw std::runtime_error("spawn");
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[0]);
-    input_ = fds[1];
-  }
-  ~SettleProcess() {
-    if (input_ >= 0) close(input_);
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  void type(std::string_view lines) { ASSERT_EQ(write(input_, lines.data(), lines.size()), ssize_t(lines.size())); }
-  // Returns whether the process was still running when killed.
-  bool kill_now() {
-    bool running = waitpid(pid_, nullptr, WNOHANG) == 0;
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-    return running;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int input_ = -1;
-};
-
-template <class Condition>
-bool wait_for(Condition condition, std::chrono::seconds limit = std::chrono::seconds(60)) {
-  auto until = std::chrono::steady_clock::now() + limit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
-  return true;
-}
-
 TEST(SettleKilledMidRun, LeavesTheFilesAsBeforeAndTheNextRunSettlesInFull) {
   auto folder = fresh_folder();
   auto db = folder / "office.db", transcript = folder / "screens.txt";
@@ -142,7 +54,7 @@ TEST(SettleKilledMidRun, LeavesTheFilesAsBeforeAndTheNextRunSettlesInFull) {
   Snapshot before = snapshot(db);
 
   {
-    SettleProcess run(db, transcript);
+    ProgramProcess run(db, transcript, {"settle", "  ", std::string(kRunDate), " ", " "});
     run.type("D\n\n\n\nY\n");  // Debit, the date kept, start
     ASSERT_TRUE(wait_for([&] { return transcript_shows(transcript, "at 15,46"); })) << "scores never loaded";
     std::uintmax_t loaded = size_of(wal);

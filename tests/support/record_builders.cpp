@@ -1,5 +1,7 @@
 #include "support/record_builders.h"
 
+#include <algorithm>
+
 #include "common/display_edit.h"
 
 namespace tb::testing {
@@ -40,6 +42,41 @@ CustRecord multi_team(WagerKey key, std::string_view type, Leg first, const std:
     wager.set(cust::leg_line(j), leg.line);
   }
   return wager;
+}
+
+void set_lines(LineRecord& team, const std::vector<LineAction>& lines) {
+  for (int k = 1; k <= int(lines.size()); ++k) {
+    team.set(line::slot_line(k), lines[k - 1].line);
+    team.set(line::slot_line_action(k), lines[k - 1].action);
+  }
+  team.set(line::line_slots_used, Amount(lines.size()));
+  team.set(line::cur_line_slot, std::max<Amount>(Amount(lines.size()), 1));
+}
+
+void set_totals(LineRecord& team, const std::vector<TotalAction>& totals) {
+  for (int k = 1; k <= int(totals.size()); ++k) {
+    team.set(line::slot_total(k), totals[k - 1].total);
+    team.set(line::slot_total_action(k), totals[k - 1].over);
+    team.set(line::slot_total_action(k + int(line::kTotalSlots)), totals[k - 1].under);
+  }
+  team.set(line::total_slots_used, Amount(totals.size()));
+  team.set(line::cur_total_slot, std::max<Amount>(Amount(totals.size()), 1));
+}
+
+void set_baseball(LineRecord& team, const std::vector<LineAction>& prices, const std::vector<TotalAction>& totals) {
+  for (int k = 1; k <= int(prices.size()); ++k) {
+    team.set(line::ml_price(k), prices[k - 1].line);
+    team.set(line::ml_action(k), prices[k - 1].action);
+  }
+  for (int k = 1; k <= int(totals.size()); ++k) {
+    team.set(line::bb_total(k), totals[k - 1].total);
+    team.set(line::bb_over_action(k), totals[k - 1].over);
+    team.set(line::bb_under_action(k), totals[k - 1].under);
+  }
+  team.set(line::cur_ml_slot, std::max<Amount>(Amount(prices.size()), 1));
+  team.set(line::ml_slots_used, Amount(prices.size()));
+  team.set(line::cur_bb_total_slot, std::max<Amount>(Amount(totals.size()), 1));
+  team.set(line::bb_total_slots_used, Amount(totals.size()));
 }
 
 }  // namespace
@@ -175,6 +212,24 @@ CustRecord baseball_parlay(WagerKey key, const std::vector<BaseballLeg>& legs, A
     wager.set(cust::bb_leg_total_price(j), leg.total_price);
   }
   wager.put_raw(cust::bb_parlay_tail, "+000000");
+  return wager;
+}
+
+LineRecord team_with_action(char sport, std::string_view date, int team_no, std::string_view name,
+                            const std::vector<LineAction>& lines, const std::vector<TotalAction>& totals) {
+  LineRecord team = new_team_record(Sport(sport), date, team_no, name);
+  if (sport == '6') {
+    set_baseball(team, lines, totals);
+  } else {
+    set_lines(team, lines);
+    set_totals(team, totals);
+  }
+  return team;
+}
+
+CustRecord with_status(CustRecord wager, char status, Amount result) {
+  wager.put_raw(cust::wager_status, std::string(1, status));
+  wager.set(cust::result_amount, result);
   return wager;
 }
 

@@ -80,4 +80,26 @@ struct BaseballLeg {
 };
 CustRecord baseball_parlay(WagerKey key, const std::vector<BaseballLeg>& legs, Amount stake);
 
+// A team of a schedule with the action wager entry has taken on it: the lines it has
+// carried in slot order with the stakes at each, and the totals with their over and under
+// stakes (baseball: its money-line and total slots).
+struct LineAction {
+  Amount line;    // a spread in tenths; baseball: the money line
+  Amount action;  // the stakes taken at it
+};
+
+struct TotalAction {
+  Amount total;  // in tenths
+  Amount over, under;
+};
+
+// Slots 1 up hold `lines` and `totals` in order, with their counts of slots in use; the
+// current slots are the last ones used.
+LineRecord team_with_action(char sport, std::string_view date, int team_no, std::string_view name,
+                            const std::vector<LineAction>& lines, const std::vector<TotalAction>& totals = {});
+
+// A wager as settlement leaves it: graded ("8") or posted ("9") with its won (+) or lost
+// (-) amount; "5" the zero-stake status wager entry writes.
+CustRecord with_status(CustRecord wager, char status, Amount result = 0);
+
 }  // namespace tb::testing
