@@ -143,22 +143,19 @@ const PrintedJob& PrintJob::close() {
 PrintJob Printer::open(std::string_view what) const {
   const std::string stamp = clock_.yymmdd() + "-" + clock_.hhmmss() + "-";
   const std::string name = "-" + file_name_part(what) + ".txt";
-  std::error_code ec;
-  std::filesystem::create_directories(directory_, ec);
-  int job_no = 0;
-  if (!ec) try {
-      job_no = jobs_printed(directory_, stamp);
-    } catch (const std::filesystem::filesystem_error& e) {
-      ec = e.code();
+  try {
+    std::filesystem::create_directories(directory_);
+    for (int job_no = jobs_printed(directory_, stamp) + 1;; ++job_no) {
+      std::filesystem::path file = directory_ / (stamp + three_digits(job_no) + name);
+      int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly);
+      if (fd >= 0) return PrintJob(*this, file, fd, "", "");
+      if (errno != EEXIST)
+        throw std::filesystem::filesystem_error("open", file, std::error_code(errno, std::generic_category()));
     }
-  for (; !ec;) {
-    std::filesystem::path file = directory_ / (stamp + three_digits(++job_no) + name);
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly);
-    if (fd >= 0) return PrintJob(*this, file, fd, "", "");
-    if (errno != EEXIST) ec.assign(errno, std::generic_category());
+  } catch (const std::filesystem::filesystem_error& e) {
+    return PrintJob(*this, {}, -1, "Print Folder Not Usable",
+                    "cannot print into " + directory_.string() + ": " + e.code().message());
   }
-  return PrintJob(*this, {}, -1, "Print Folder Not Usable",
-                  "cannot print into " + directory_.string() + ": " + ec.message());
 }
 
 void Printer::job_ended(const PrintedJob& job) const {
