@@ -30,6 +30,9 @@ class Storage {
   void exec(const char* sql);
   // Throws StorageError unless `rc` is a success of SQLite.
   void check(int rc, const char* what);
+  // Throws the StorageError of a damaged office: `what` was found where only a damaged
+  // file has it (a record of the wrong length).
+  [[noreturn]] void damaged(const std::string& what) const;
 
   // Raised on every change to a file, so open read-next cursors know to seek again.
   unsigned long long generation(const FileKind& file) const { return generations_[file.number]; }

@@ -3,6 +3,7 @@
 #include "common/display_edit.h"
 #include "common/indexed_file.h"
 #include "common/page_control.h"
+#include "common/print_job_end.h"
 #include "common/print_line.h"
 #include "common/screen_conventions.h"
 #include "setup/report_start.h"
@@ -57,7 +58,7 @@ void print_rosters(SetupCall& call) {
     }
   }
   pitchers.close();
-  job.close();
+  end_print_job(t, job);
   clear_message(t);
 }
 

@@ -4,6 +4,7 @@
 #include "common/account_date_walk.h"
 #include "common/display_edit.h"
 #include "common/page_control.h"
+#include "common/print_job_end.h"
 #include "common/print_line.h"
 #include "common/screen_conventions.h"
 #include "common/sequential_file.h"
@@ -104,7 +105,7 @@ void transaction_listing(SetupCall& call) {
   LinePageControl page(job, [&] { print_headings(page, call.sched_date); });
   page.begin();
   print_listing(listing, page);
-  job.close();
+  end_print_job(t, job);
   clear_message(t);
 }
 

@@ -21,7 +21,8 @@ constexpr const char* kUsage =
     "       tallybook [--db FILE] init [--demo]\n"
     "       tallybook [--db FILE] export NAME\n"
     "       tallybook [--db FILE] import NAME [--replace] < RECORDS\n"
-    "       tallybook [--db FILE] schedule FILE.csv\n";
+    "       tallybook [--db FILE] schedule FILE.csv\n"
+    "       tallybook [--db FILE] backup DEST\n";
 
 class UsageError : public std::runtime_error {
  public:
@@ -123,6 +124,11 @@ int dispatch(const Options& options, const Settings& settings, std::istream& in,
     if (!csv) throw UsageError("cannot read " + words[1]);
     Office office = Office::open(options.db);
     load_schedule(office, csv);
+    return kExitOk;
+  }
+  if (command == "backup") {
+    if (words.size() != 2) throw UsageError("backup takes one destination file");
+    back_up_office(options.db, words[1]);
     return kExitOk;
   }
   if (const Program* program = find_program(command))

@@ -27,11 +27,6 @@ void fill_new_office(Office& office, bool demo, const Clock& clock) {
   unit.commit();
 }
 
-void remove_office(const std::filesystem::path& path) {
-  std::error_code ec;
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix, ec);
-}
-
 }  // namespace
 
 void init_office(const std::filesystem::path& path, bool demo, const Clock& clock) {
@@ -45,7 +40,7 @@ void init_office(const std::filesystem::path& path, bool demo, const Clock& cloc
     }
   }
   if (!failure) return;
-  remove_office(path);
+  remove_office_files(path);
   std::rethrow_exception(failure);
 }
 

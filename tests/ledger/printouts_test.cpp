@@ -3,6 +3,8 @@
 // (24 accounts a page, the totals line).
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ledger/ledger_run.h"
 
 namespace tb::testing {
@@ -111,6 +113,19 @@ TEST(FinalScorePrintout, SeventeenGamesAPageWithTheHeadingsAgain) {
   EXPECT_EQ(pages[1][6].substr(15, 3), "136");
 }
 
+TEST(FinalScorePrintout, APrintThatFailsIsToldOnTheMessageLine) {
+  TestOffice office("2612221030");
+  put_games(office, '1', 101, 1);
+  std::ofstream(office.folder() / "print") << "a file where the print folder belongs";
+  auto run = run_ledger(office, "07", "1", "P", {"Y", "101", "x"});
+  EXPECT_FALSE(run.script_ended) << "the operator's answer ends the function";
+  const auto accepts = accepts_of(run.transcript);
+  ASSERT_EQ(accepts.size(), 3u);
+  EXPECT_EQ(accepts[2], "at 24,42 width 1") << "a blank, then one character after the message";
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 3)[23], "Print Failed ... Print Folder Not Usable");
+  EXPECT_EQ(office.printer().failed_jobs().size(), 1u);
+}
+
 struct RefusalCase {
   std::vector<std::string> typed;
   std::vector<std::string> accepts;
@@ -129,7 +144,7 @@ TEST(FinalScorePrintout, RefusedFirstGamesPrintNothing) {
     put_games(office, '1', 101, 1);
     auto run = run_ledger(office, "07", "1", "P", c.typed);
     EXPECT_EQ(accepts_of(run.transcript), c.accepts) << c.comment;
-    EXPECT_EQ(the_one_job(office), "") << c.comment << ": the job opened with the call stays empty";
+    EXPECT_TRUE(office.printed().empty()) << c.comment << ": the job opened with the call printed nothing and left no file";
   }
 }
 
@@ -225,7 +240,7 @@ TEST(BalanceSummary, RefusedRangesPrintNothing) {
     office.put(account(5, "A", 0));
     auto run = run_ledger(office, "10", "1", "P", c.typed);
     EXPECT_EQ(accepts_of(run.transcript), c.accepts) << c.comment;
-    EXPECT_EQ(the_one_job(office), "") << c.comment;
+    EXPECT_TRUE(office.printed().empty()) << c.comment << ": a job that printed nothing leaves no file";
   }
 }
 

@@ -2,6 +2,8 @@
 // order, deleted whole, refused outside their league, and printed three rosters a page.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "setup/setup_office.h"
 
 namespace tb::testing {
@@ -186,6 +188,18 @@ TEST(PitcherRosters, PrintedThreeRostersAPage) {
   put_roster(empty, 2, "CUBS");
   run_setup(empty, "14", " ", roster_script({"4"}));
   EXPECT_TRUE(empty.printed().empty()) << "no pitcher 001: nothing is printed";
+}
+
+TEST(PitcherRosters, APrintThatFailsIsToldOnTheMessageLine) {
+  TestOffice office;
+  open_office(office);
+  put_roster(office, 1, "BRAVES");
+  std::ofstream(office.folder() / "print") << "a file where the print folder belongs";
+  auto run = run_setup(office, "14", " ", roster_script({"4", "x"}));
+  EXPECT_FALSE(run.script_ended) << "one character after the message, and the menus go on";
+  const std::string told = "\nPrint Failed ... Print Folder Not Usable\n";
+  EXPECT_NE(run.transcript.find(told), std::string::npos) << run.transcript;
+  EXPECT_EQ(office.printer().failed_jobs().size(), 1u);
 }
 
 }  // namespace
