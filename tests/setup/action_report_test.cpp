@@ -2,6 +2,8 @@
 // lines, a layoff account's results reversed, totals per account and the grand total.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "setup/setup_office.h"
 
 namespace tb::testing {
@@ -140,6 +142,21 @@ TEST(ActionReport, AnAccountWithoutTotalsLeavesNothingToTheNext) {
   EXPECT_EQ(lines[9], row_of({{32, "TOTALS"}, {62, "100"}, {71, "-110"}}))
       << "account 0001's -100 wagered and +50 are not carried into account 0002's totals";
   EXPECT_EQ(lines[12], row_of({{32, "G.TOTAL"}, {72, "-60"}}) + "\f") << "the grand totals take both accounts";
+}
+
+TEST(ActionReport, APrintThatFailsIsToldOnTheMessageLine) {
+  TestOffice office;
+  open_office(office);
+  office.put(account(1, 0));
+  office.put(straight_bet({1}, '1', 101, 0, 100));
+  std::ofstream(office.folder() / "print") << "a file where the print folder belongs";
+  auto run = run_setup(office, "15", "C", {"Y", "Y", "x"});
+  EXPECT_FALSE(run.script_ended) << "one character after the message, and the function returns";
+  const auto accepts = accepts_of(run.transcript);
+  ASSERT_EQ(accepts.size(), 3u);
+  EXPECT_EQ(accepts[2], "at 24,42 width 1") << "a blank, then one character after the message";
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 3)[23], "Print Failed ... Print Folder Not Usable");
+  EXPECT_EQ(office.printer().failed_jobs().size(), 1u);
 }
 
 }  // namespace
