@@ -15,11 +15,16 @@
 namespace tb::wagers {
 
 // One wager taken for the account: where its record is on file. An entry is made when its
-// sequence digit is reserved, so a wager refused after that has an entry but no record.
+// first team is typed and the team still has a free sequence digit, but it names a digit
+// only once its record is written there (the free digit is found again in the writing
+// unit): a wager refused or abandoned after that keeps `kNotWritten`, and never points at a
+// wager written meanwhile at the digit it had found free, by this terminal or another.
+inline constexpr int kNotWritten = 0;
+
 struct EntryListItem {
   Sport sport;
   int team_no;
-  int seq;
+  int seq;  // kNotWritten until the record is on file
 };
 
 inline constexpr int kLineBeforeFirstLeg = 6;

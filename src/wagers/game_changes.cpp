@@ -19,10 +19,12 @@ Change change_game(EntrySession& session, Sport sport, int team_no, Amount value
   LineRecord team, partner;
   if (!session.lines.read(line_key(sport, session.sched_date, team_no), team).is_ok()) return Change::kMade;
   if (set_slot(team, value) == SlotChange::kRefused) return Change::kRefused;
-  session.lines.rewrite(team).not_tested();  // read just now inside the unit
+  // A team not on file changes nothing, and its opponent is not changed without it.
+  if (!session.lines.rewrite(team).is_ok()) return Change::kMade;
   std::string partner_key = line_key(sport, session.sched_date, int(partner_of(team_no)));
   if (!session.lines.read(partner_key, partner).is_ok()) return Change::kMade;
   if (set_slot(partner, partner_value(team)) == SlotChange::kRefused) return Change::kRefused;
+  // Read just now inside the unit; were it gone, it would get nothing, as when not on file.
   session.lines.rewrite(partner).not_tested();
   return Change::kMade;
 }

@@ -56,14 +56,13 @@ std::optional<FirstLeg> first_leg_step(EntrySession& session, WagerChoice choice
     leg.point_type = ask_teaser_points(session, leg.sport);
   }
   leg.team_no = accept_team_no(session);
-  int seq = free_wager_seq(session.accounts, session.acct_no, session.sched_date, leg.sport, leg.team_no);
-  if (seq == 0) {
+  if (free_wager_seq(session.accounts, session.acct_no, session.sched_date, leg.sport, leg.team_no) == 0) {
     show_and_wait(terminal, message::kMaxBetsPerTeam);
     return std::nullopt;
   }
   if (session.layoff()) show_and_wait(terminal, message::kLayoffCaution);
   leg.list_index = session.entry_list.size();
-  session.entry_list.push_back({leg.sport, leg.team_no, seq});
+  session.entry_list.push_back({leg.sport, leg.team_no, kNotWritten});
   if (!session.lines.read(line_key(leg.sport, session.sched_date, leg.team_no), leg.team).is_ok()) {
     show(terminal, message::kInvalidTeam);
     --session.entry_line;

@@ -145,6 +145,7 @@ void show_recap(EntrySession& session) {
   ListPager pager(terminal, {kFirstEntryRow, kLastEntryRow, kLastEntryRow}, [&] { pause(terminal); });
   auto redraw_date = [&] { terminal.put(kDateRow, kDateCol, session.date_text); };
   for (const EntryListItem& item : session.entry_list) {
+    if (item.seq == kNotWritten) continue;
     CustRecord wager;
     std::string key = wager_key(session.acct_no, session.sched_date, item.sport, item.team_no, item.seq);
     if (!session.accounts.read(key, wager).is_ok()) continue;

@@ -16,15 +16,14 @@ void finish_record(EntrySession& session, CustRecord& record) {
   record.put_raw(cust::wager_status, std::string(1, zero_stake ? cust::kZeroStake : cust::kOpen));
 }
 
-// Inside a unit: the free digit taken and the record written. False when none is free.
+// Inside a unit: the free digit taken and the record written. False when none is free
+// (the write refused for its key says the same): the wager is then not taken.
 bool write_at_free_seq(EntrySession& session, CustRecord& record, Sport sport, int team_no) {
   int seq = free_wager_seq(session.accounts, session.acct_no, session.sched_date, sport, team_no);
   if (seq == 0) return false;
   record.put_raw(cust::cust_key, wager_key(session.acct_no, session.sched_date, sport, team_no, seq));
   finish_record(session, record);
-  // The office's write lock is held and the digit was just found free.
-  session.accounts.write(record).not_tested();
-  return true;
+  return session.accounts.write(record).is_ok();
 }
 
 enum class TeamAdd { kAdded, kMissing, kFull };
@@ -33,8 +32,7 @@ TeamAdd add_to_team(EntrySession& session, Sport sport, int team_no, const AddTo
   LineRecord team;
   if (!session.lines.read(line_key(sport, session.sched_date, team_no), team).is_ok()) return TeamAdd::kMissing;
   if (!add(team)) return TeamAdd::kFull;
-  session.lines.rewrite(team).not_tested();  // read just now inside the unit
-  return TeamAdd::kAdded;
+  return session.lines.rewrite(team).is_ok() ? TeamAdd::kAdded : TeamAdd::kMissing;
 }
 
 }  // namespace

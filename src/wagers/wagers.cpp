@@ -2,6 +2,7 @@
 // odds of every sport, then account after account until 9999.
 #include "wagers/wagers.h"
 
+#include "common/date_claim.h"
 #include "common/date_dialog.h"
 #include "common/display_edit.h"
 #include "common/field_entry.h"
@@ -133,8 +134,12 @@ void take_wagers(Platform& platform, CallParameters& params) {
   session.sched_date = schedule_date_dialog(platform.terminal, DateDialog::kWagers, sched_date);
   session.date_text = edited_date(session.sched_date);
   draw_caller_form(platform.terminal, platform.form);
-  session.odds = load_odds_table(session.lines);
-  while (account_step(session)) serve_account(session);
+  // No settlement of the date may grade it while its wagers are being taken.
+  const DateClaim claim(platform.office, DateWork::kWagerEntry, session.sched_date);
+  if (claim_held_or_told(platform.terminal, claim)) {
+    session.odds = load_odds_table(session.lines);
+    while (account_step(session)) serve_account(session);
+  }
   session.lines.close();
   session.accounts.close();
 }

@@ -6,6 +6,7 @@
 
 #include "support/scripted_keys.h"
 #include "support/wager_entry.h"
+#include "wagers/wagers.h"
 
 namespace tb::testing {
 namespace {
@@ -108,6 +109,54 @@ TEST(Recap, ShowsEachWagerAsItIsOnFile) {
                                {64, "8.5"}, {69, "10:30"}}))
       << "under at the -130 posted for over: +110";
   EXPECT_EQ(rows[18], row_of({{13, "Enter to Continue"}}));
+}
+
+// A wager refused after its team was typed ("Game Action Full") names no record: the
+// recap shows neither the wager taken next on that team, at the digit the refused one had
+// found free, a second time, nor a wager another terminal wrote at that digit meanwhile.
+TEST(Recap, AWagerNotTakenShowsNoRecordInItsPlace) {
+  const std::string kTen = row_of({{3, "1"}, {9, "501"}, {16, "LAKERS"}, {28, "STR"}, {38, "10"}, {54, "- 4.5"}, {69, "10:30"}});
+  Typed refused = straight('1', 501, 600000);
+  refused.push_back("");  // "Game Action Full .. Wager Not Taken"
+  std::string sport = "1";
+  {
+    TestOffice office;
+    open_entry_office(office);
+    auto run = run_wagers(office, one_visit(1001, {straight('1', 501, 600000), refused, straight('1', 501, 10)}), sport);
+    ASSERT_FALSE(run.script_ended);
+    EXPECT_FALSE(office.has_cust(wager_key(1001, kEntryDate, Sport('1'), 501, 3)));
+    auto rows = rows_at_accept_of(run.transcript, int(accepts_of(run.transcript).size()) - 1);
+    EXPECT_EQ(rows[6], row_of({{3, "1"}, {9, "501"}, {16, "LAKERS"}, {28, "STR"}, {33, "600,000"}, {54, "- 4.5"},
+                                {69, "10:30"}}));
+    EXPECT_EQ(rows[7], kTen) << "the wager after the refused one";
+    EXPECT_EQ(rows[8], "") << "and only once";
+  }
+  {
+    TestOffice office;
+    open_entry_office(office);
+    run_wagers(office, one_visit(1002, {straight('1', 501, 600000)}), sport);
+    // While this terminal's operator chooses after the refusal, another one takes 10 on
+    // LAKERS for the same bettor, at the first digit.
+    auto run = office.run(
+        [&](Platform& p) {
+          CallParameters params{"  ", std::string(kEntryDate), sport, ""};
+          wagers::take_wagers(p, params);
+        },
+        one_visit(1001, {refused}), [&](int n) {
+          if (n != 9) return;
+          CallParameters params{"  ", std::string(kEntryDate), sport, ""};
+          auto other = office.run_elsewhere([&](Platform& p) { wagers::take_wagers(p, params); },
+                                            one_visit(1001, {straight('1', 501, 10)}));
+          EXPECT_FALSE(other.script_ended);
+        });
+    ASSERT_FALSE(run.script_ended);
+    EXPECT_EQ(office.cust(wager_key(1001, kEntryDate, Sport('1'), 501, 1)).get(cust::stake), 10);
+    auto accepts = accepts_of(run.transcript);
+    ASSERT_EQ(accepts.size(), 11u);
+    EXPECT_EQ(accepts[9], "at 19,31 width 1") << "the recap";
+    auto rows = rows_at_accept_of(run.transcript, 10);
+    EXPECT_EQ(rows[6], "") << "nothing was taken at this terminal";
+  }
 }
 
 TEST(Recap, AFourTeamParlayTakesFourLinesAndAnEmptyVisitNone) {
