@@ -57,6 +57,7 @@ struct Program {
   // Runs one call; the program changes only the parameters it hands back.
   std::function<void(Platform&, CallParameters&)> call;
   const FunctionTable* functions = nullptr;  // none: the program offers nothing on the menu
+  std::string_view summary = {};             // what it is for, one line of the command line's help
 };
 
 }  // namespace tb
