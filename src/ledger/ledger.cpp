@@ -79,9 +79,13 @@ void ledger(Platform& platform, const CallParameters& params) {
 const Program& program() {
   static const Program ledger_program{
       "ledger",
-      {{Parameter::kCode, "06"}, {Parameter::kSchedDate, ""}, {Parameter::kSport, "1"}, {Parameter::kMode, " "}},
+      {{Parameter::kCode, "06", "function code 06 to 10"},
+       {Parameter::kSchedDate, "", "schedule date YYMMDD"},
+       {Parameter::kSport, "1", "sport code 1 to 7 (score functions)"},
+       {Parameter::kMode, " ", "D, P or V: which function of code 07 or 09"}},
       [](Platform& platform, CallParameters& params) { ledger(platform, params); },
       &shown_functions(),
+      "final scores, account maintenance, the final-score and balance printouts",
   };
   return ledger_program;
 }
