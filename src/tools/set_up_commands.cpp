@@ -4,14 +4,31 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
 
+#include "common/display_edit.h"
 #include "common/office_files.h"
 #include "tools/command.h"
 #include "tools/office_tools.h"
 
 namespace tb {
 namespace {
+
+// "1 date", "1,204 records": the count with its thousands grouped, the noun as many as it counts.
+std::string counted(int n, std::string_view one, std::string_view many) {
+  std::string figure = edit_number(n, {13, true, true});
+  return figure.substr(figure.find_first_not_of(' ')) + ' ' + std::string(n == 1 ? one : many);
+}
+
+std::string loaded_text(const ScheduleLoaded& loaded) {
+  return counted(loaded.teams, "team", "teams") + " of " + counted(loaded.dates, "date", "dates");
+}
+
+void write_warnings(std::ostream& err, const ScheduleLoaded& loaded) {
+  for (const std::string& warning : loaded.warnings) err << "tallybook: warning: " << warning << '\n';
+}
 
 const FileKind& file_named(const std::string& name) {
   const FileKind* kind = find_file_kind(name);
@@ -23,7 +40,15 @@ CommandRun define_init(CLI::App& command) {
   auto demo = std::make_shared<bool>(false);
   command.add_flag("--demo", *demo);
   return [demo](const Invocation& at) {
-    init_office(at.db, *demo, at.clock);
+    std::optional<DemoOffice> added = init_office(at.db, *demo, at.clock);
+    if (!added) {
+      at.out << "created the office " << at.db.string() << " (the control records and the anchor)\n";
+      return 0;
+    }
+    write_warnings(at.err, added->schedule);
+    at.out << "created the demo office " << at.db.string() << ": " << loaded_text(added->schedule) << ", "
+           << counted(added->accounts, "account", "accounts") << ", " << counted(added->pitchers, "pitcher", "pitchers")
+           << '\n';
     return 0;
   };
 }
@@ -35,7 +60,9 @@ CommandRun define_schedule(CLI::App& command) {
     std::ifstream csv(*csv_path, std::ios::binary);
     if (!csv) throw UsageError("cannot read " + *csv_path);
     Office office = Office::open(at.db);
-    load_schedule(office, csv);
+    ScheduleLoaded loaded = load_schedule(office, csv);
+    write_warnings(at.err, loaded);
+    at.out << "loaded " << loaded_text(loaded) << '\n';
     return 0;
   };
 }
@@ -60,7 +87,11 @@ CommandRun define_import(CLI::App& command) {
   return [name, replace](const Invocation& at) {
     const FileKind& file = file_named(*name);
     Office office = Office::open(at.db);
-    import_file(office, file, at.in, *replace);
+    Imported imported = import_file(office, file, at.in, *replace);
+    at.out << "imported " << counted(imported.records, std::string(file.name) + " record",
+                                     std::string(file.name) + " records");
+    if (*replace && file.key_length > 0) at.out << ", " << counted(imported.replaced, "rewritten", "rewritten");
+    at.out << '\n';
     return 0;
   };
 }
@@ -73,12 +104,15 @@ const std::vector<Command>& set_up_commands() {
        "Creates a new office at the --db path: the seven sport control records with the office's usual\n"
        "settings, the anchor record of CUSTFILE, the other files empty. An existing file is never touched.\n"
        "--demo adds a day to try the programs on, dated by the clock: games in the NBA, NFL, baseball and\n"
-       "hockey, accounts 0101 (layoff) and 1001 to 1005, the pitcher rosters of the baseball teams.\n",
+       "hockey, accounts 0101 (layoff) and 1001 to 1005, the pitcher rosters of the baseball teams.\n"
+       "Says in one line what it created.\n",
        define_init},
       {"schedule", "FILE.csv", "add a prepared schedule (CSV, one row a team) to LINEFILE",
        "Adds the team line records of a schedule saved as CSV, with a header row naming its columns:\n"
        "sport date team name (required), line total money_line run_line total_price price_side pitcher.\n"
-       "A file with any fault is refused whole with the line and the field; nothing of it is written.\n",
+       "Fields may be quoted as spreadsheets write them; lines may end in CRLF. A file with any fault is\n"
+       "refused whole with the line and the field; nothing of it is written. Says in one line how many\n"
+       "teams of how many dates it loaded; a listed pitcher not in PITCHERS is warned about.\n",
        define_schedule},
       {"export", "NAME", "write the records of one file to standard output, one a line",
        "Writes every record of NAME (LINEFILE CUSTFILE SCORFILE CXTNFILE PITCHERS SOUTLN) in key order,\n"
@@ -88,7 +122,7 @@ const std::vector<Command>& set_up_commands() {
        "Reads records in the form export writes. A line of the wrong length, a bad escape, a key given\n"
        "twice or a key already on file (without --replace, which rewrites existing keys) refuses the whole\n"
        "input with its line number; nothing is written. SOUTLN has no keys: its records are added at the\n"
-       "end, or with --replace take the place of the file's records.\n",
+       "end, or with --replace take the place of the file's records. Says in one line how many it wrote.\n",
        define_import},
   };
   return table;
