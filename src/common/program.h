@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/call_parameters.h"
+#include "common/caller_form.h"
 #include "common/platform.h"
 
 namespace tb {
@@ -24,6 +25,8 @@ struct ProgramFunction {
   std::string_view mode;    // the mode or option the menu passes ("P")
   bool any_mode = false;    // selected by its code whatever the mode, once the other modes are tried
   std::vector<Ask> asks = {};
+  std::string_view way_out = {};  // how the operator ends it ("999 Ends Entry"), shown by the menu
+  bool prints = false;            // it prints a report: the menu tells the print file afterwards
 };
 
 using FunctionTable = std::vector<ProgramFunction>;
@@ -58,6 +61,9 @@ struct Program {
   std::function<void(Platform&, CallParameters&)> call;
   const FunctionTable* functions = nullptr;  // none: the program offers nothing on the menu
   std::string_view summary = {};             // what it is for, one line of the command line's help
+  // The texts around its fields that its caller draws (the program draws only its fields and
+  // messages); placed where the program writes nothing.
+  CallerForm form = {};
 };
 
 }  // namespace tb
