@@ -44,25 +44,34 @@ void PrintJob::write_text(std::string_view line) {
     if (std::iscntrl(static_cast<unsigned char>(c))) c = ' ';
   text.erase(text.find_last_not_of(' ') + 1);
   out_ << text;
+  line_open_ = true;
+}
+
+void PrintJob::write_advances(char advance, int n) {
+  if (n <= 0) return;
+  out_ << std::string(n, advance);
+  line_open_ = advance != '\n';
 }
 
 void PrintJob::write_then_advance(std::string_view line, int n) {
   write_text(line);
-  out_ << std::string(std::max(n, 0), '\n');
+  write_advances('\n', n);
 }
 
 void PrintJob::advance_then_write(int n, std::string_view line) {
-  out_ << std::string(std::max(n, 0), '\n');
+  write_advances('\n', n);
   write_text(line);
 }
 
 void PrintJob::new_page() {
   write_text("");
-  out_ << '\f';
+  write_advances('\f', 1);
 }
 
 void PrintJob::close() {
-  if (out_.is_open()) out_.close();
+  if (!out_.is_open()) return;
+  if (line_open_) out_ << '\n';
+  out_.close();
 }
 
 // YYMMDD-HHMMSS-NNN-what.txt, NNN counting the jobs of that second from 001: the files of
@@ -72,7 +81,8 @@ PrintJob Printer::open(std::string_view what) const {
   std::string stamp = clock_.yymmdd() + "-" + clock_.hhmmss() + "-";
   std::string job_no = std::to_string(jobs_printed(directory_, stamp) + 1);
   job_no.insert(0, job_no.size() < 3 ? 3 - job_no.size() : 0, '0');
-  return PrintJob(directory_ / (stamp + job_no + "-" + file_name_part(what) + ".txt"));
+  last_job_ = directory_ / (stamp + job_no + "-" + file_name_part(what) + ".txt");
+  return PrintJob(last_job_);
 }
 
 }  // namespace tb

@@ -2,7 +2,8 @@
 // the office's print directory, named for when (YYMMDD-HHMMSS and the job's number within
 // that second) and what was printed. Lines are the 80-character print lines with trailing
 // spaces removed; a line advance is a newline and a page advance a form feed, written in
-// exactly the order the report asks for them.
+// exactly the order the report asks for them. A job that ends within a line or after a page
+// advance gets a closing newline, so the file ends as a text file does.
 #pragma once
 
 #include <filesystem>
@@ -31,8 +32,10 @@ class PrintJob {
 
  private:
   void write_text(std::string_view line);
+  void write_advances(char advance, int n);
   std::filesystem::path file_;
   std::ofstream out_;
+  bool line_open_ = false;  // text written since the last advance
 };
 
 class Printer {
@@ -41,10 +44,13 @@ class Printer {
   // Opens LPT1: for one report; `what` names it in the file name ("final-scores").
   PrintJob open(std::string_view what) const;
   const std::filesystem::path& directory() const { return directory_; }
+  // The file of the job opened last; empty before the first.
+  const std::filesystem::path& last_job() const { return last_job_; }
 
  private:
   std::filesystem::path directory_;
   const Clock& clock_;
+  mutable std::filesystem::path last_job_;  // opening a job is what a report does with a const printer
 };
 
 }  // namespace tb
