@@ -128,7 +128,7 @@ void settle(Platform& platform, const CallParameters& params) {
 
 const Program& program() {
   // The run confirms or changes its date in its own dialog.
-  static const FunctionTable functions{{"S", "SETTLE WAGERS", "", "", true}};
+  static const FunctionTable functions{{"S", "SETTLE WAGERS", "", "", true, {}, "C At Post Or Cancel Leaves"}};
   static const Program settle_program{
       "settle",
       {{Parameter::kCode, "  ", "not used"},
@@ -138,6 +138,17 @@ const Program& program() {
       [](Platform& platform, CallParameters& params) { settle(platform, params); },
       &functions,
       "the settlement run of a date: grades the wagers against the scores, posts the balances",
+      // The prompts beside its answers, which the run itself does not draw, each left of its
+      // answer or beside a figure, where the run writes nothing.
+      {{2, 1, "TALLYBOOK", Emphasis::kBright},
+       {2, 24, "SETTLE WAGERS", Emphasis::kBright},
+       {3, 52, "Run Date", Emphasis::kBright},
+       {8, 15, "Debit Or Credit (D/C) ?", Emphasis::kBright},
+       {10, 15, "Run Date (YY MM DD) ?", Emphasis::kBright},
+       {13, 15, "Load The Scores (Y) ?", Emphasis::kBright},
+       {15, 15, "Go On (Y) ?", Emphasis::kBright},
+       {15, 47, "Games Loaded"},
+       {17, 10, "Post Or Cancel (P/C) ?", Emphasis::kBright}},
   };
   return settle_program;
 }
