@@ -1,0 +1,146 @@
+// What the menu tells a newcomer: how each function ends, on a row the function never
+// writes; the sport codes; the caller's form around the settlement's answers; the date it
+// offers when the clock's date has no games; the print file a printing function wrote.
+#include <gtest/gtest.h>
+
+#include "ledger/ledger_run.h"
+#include "menu/menu_screen.h"
+#include "menu/office_menu.h"
+#include "tools/programs.h"
+
+namespace tb::testing {
+namespace {
+
+const std::string kChoice = "at 24,12 width 4";
+
+TestOffice::Run run_menu(TestOffice& office, const std::vector<std::string>& typed,
+                         const std::vector<const Program*>& registry = programs()) {
+  return office.run([&](Platform& p) { office_menu(p, registry); }, typed);
+}
+
+struct WayOutCase {
+  std::vector<std::string> typed;  // the choice, the menu's questions, the function's answers, its way out
+  int menu_accepts;                // of them, the menu's: the choice and its questions
+  std::string way_out;             // as row 1 shows it, ending at column 80
+};
+
+TEST(MenuHints, EveryLedgerFunctionShowsItsWayOutWhileItRunsAndEndsByIt) {
+  const WayOutCase cases[] = {
+      {{"06", "3", "Y", "999"}, 2, "999 Ends Entry"},
+      {{"07D", "3", "Y", "999"}, 2, "999 Ends"},
+      {{"07P", "3", "Y", "999"}, 2, "999 Ends"},
+      {{"08", "9999"}, 1, "9999 Ends"},
+      {{"09V", "9999"}, 1, "9999 Ends"},
+      {{"09D", "9999"}, 1, "9999 Ends"},
+      {{"09", "9999"}, 1, "9999 Ends"},
+      {{"10", "", "9999"}, 2, "9999 Ends"},
+  };
+  for (const auto& c : cases) {
+    TestOffice office("2612211030");
+    put_games(office, '3', 101, 1);
+    std::vector<std::string> typed = c.typed;
+    typed.push_back("99");
+    auto run = run_menu(office, typed);
+    const std::string& choice = c.typed[0];
+    EXPECT_FALSE(run.script_ended) << choice << ": the way out ends the function, 99 the menu";
+    auto accepts = accepts_of(run.transcript);
+    ASSERT_EQ(accepts.size(), typed.size()) << choice;
+    EXPECT_EQ(accepts.back(), kChoice) << choice << ": the menu is back";
+    // From the function's first accept to the one that took the way out.
+    for (int n = c.menu_accepts + 1; n < int(typed.size()); ++n)
+      EXPECT_EQ(rows_at_accept_of(run.transcript, n)[0], std::string(80 - c.way_out.size(), ' ') + c.way_out)
+          << choice << " at accept " << n;
+    EXPECT_EQ(rows_at_accept_of(run.transcript, int(typed.size()))[0], "") << choice << ": gone with the call";
+  }
+}
+
+TEST(MenuHints, TheSportQuestionListsTheCodes) {
+  TestOffice office;
+  auto run = run_menu(office, {"06"});
+  EXPECT_EQ(run.screen.row_text(24),
+            "Sport ? 1  1=NBA 2=NCAA HOOPS 3=NFL 4=NCAA FOOTBALL 5=WFL 6=BASEBALL 7=HOCKEY");
+}
+
+// The settlement draws only its answers; the menu draws the prompts beside them.
+TEST(MenuHints, TheSettlementsPromptsStandBesideItsAnswers) {
+  TestOffice office("2612211030");
+  auto run = run_menu(office, {"S", "D", "", "", "", "Y", ""});
+  const std::vector<std::string> expected_accepts{kChoice,           "at 8,41 width 1",  "at 10,41 width 2",
+                                                  "at 10,44 width 2", "at 10,47 width 2", "at 13,46 width 1",
+                                                  "at 22,30 width 1", kChoice};
+  EXPECT_EQ(accepts_of(run.transcript), expected_accepts) << "no games: the run's mandatory exit";
+  for (int n = 2; n <= 7; ++n) {
+    auto rows = rows_at_accept_of(run.transcript, n);
+    EXPECT_EQ(rows[1], row_of({{1, "TALLYBOOK"}, {24, "SETTLE WAGERS"}})) << n;
+    EXPECT_EQ(rows[2].substr(51, 8), "Run Date") << n;
+    EXPECT_EQ(rows[2].substr(62, 8), "26 12 21") << n << ": the run's own date after it";
+    EXPECT_EQ(rows[7].substr(14, 23), "Debit Or Credit (D/C) ?") << n;
+    EXPECT_EQ(rows[9].substr(14, 21), "Run Date (YY MM DD) ?") << n;
+    EXPECT_EQ(rows[12].substr(14, 21), "Load The Scores (Y) ?") << n;
+    EXPECT_EQ(rows[14].substr(14, 11), "Go On (Y) ?") << n;
+    EXPECT_EQ(rows[14].substr(46, 12), "Games Loaded") << n;
+    EXPECT_EQ(rows[16].substr(9, 22), "Post Or Cancel (P/C) ?") << n;
+    EXPECT_EQ(rows[0].substr(54), "C At Post Or Cancel Leaves") << n;
+  }
+  auto last = rows_at_accept_of(run.transcript, 7);
+  EXPECT_EQ(last[7], row_of({{15, "Debit Or Credit (D/C) ?"}, {41, "D"}, {54, "Debit"}, {61, "Credit"}}));
+  EXPECT_EQ(last[14], row_of({{15, "Go On (Y) ?"}, {47, "Games Loaded"}, {62, "0"}}));
+}
+
+struct DateCase {
+  const char* comment;
+  std::vector<std::string> dates;  // the dates with games on file
+  std::string offered;             // as the menu shows it
+  bool said;                       // the menu says it is the latest on file
+};
+
+TEST(MenuHints, TheDateOfferedIsTodayOrElseTheLatestOnFile) {
+  const DateCase cases[] = {
+      {"games today", {"261220", "261222", "261223"}, "26/12/22", false},
+      {"none today: the latest, not the nearest", {"261219", "261221", "261220"}, "26/12/21", true},
+      {"an empty office", {}, "26/12/22", false},
+  };
+  for (const auto& c : cases) {
+    TestOffice office("2612221030");
+    for (const auto& date : c.dates) {
+      office.put(team('1', 501, "A", 0, date));
+      office.put(team('3', 101, "B", 0, date));
+    }
+    auto rows = rows_at_accept_of(run_menu(office, {"99"}).transcript, 1);
+    EXPECT_EQ(rows[4].substr(66), c.offered) << c.comment;
+    EXPECT_EQ(rows[4].starts_with(" No games on file for today: the latest"), c.said) << c.comment;
+  }
+}
+
+TEST(MenuHints, ADateTypedIsTheOperatorsNoLongerTheLatestOnFile) {
+  TestOffice office("2612221030");
+  office.put(account(1, "A", 5));
+  office.put(team('1', 501, "A", 0, "261221"));
+  auto run = run_menu(office, {"10", "261130", "9999", "99"});
+  auto rows = rows_at_accept_of(run.transcript, 4);
+  EXPECT_EQ(rows[4], row_of({{52, "Schedule Date"}, {67, "26/11/30"}}));
+}
+
+// A printing function that wrote nothing, beside the ledger's.
+const FunctionTable kSilentFunctions{{"Q", "PRINT NOTHING", "", "", true, {}, "", true}};
+const Program kSilent{"silent", {}, [](Platform&, CallParameters&) {}, &kSilentFunctions};
+
+TEST(MenuHints, APrintingFunctionTellsItsPrintFileWhenItReturns) {
+  TestOffice office("2612211030");
+  put_games(office, '3', 101, 1);
+  std::vector<const Program*> registry = programs();
+  registry.push_back(&kSilent);
+  auto run = run_menu(office, {"07P", "3", "Y", "999", "Q", "06", "3", "Y", "999", "99"}, registry);
+  EXPECT_FALSE(run.script_ended);
+  ASSERT_EQ(office.printed().size(), 1u);
+  std::string job;
+  for (const auto& entry : std::filesystem::directory_iterator(office.printer().directory()))
+    job = std::filesystem::absolute(entry.path()).string();
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 1)[2], "") << "nothing printed yet";
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 5)[2], row_of({{2, "Print File"}, {14, fitted_path(job, 67)}}));
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 6)[2], row_of({{2, "Print File"}, {14, "none written"}}));
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 10)[2], "") << "score entry prints nothing";
+}
+
+}  // namespace
+}  // namespace tb::testing
