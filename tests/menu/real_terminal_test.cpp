@@ -42,6 +42,17 @@ class TmuxPane {
     std::system((tmux_ + " send-keys -t office -l '" + typed + "'").c_str());
     std::system((tmux_ + " send-keys -t office Enter").c_str());
   }
+  // A key by its tmux name ("C-l"), not followed by Enter.
+  void key(const std::string& name) { std::system((tmux_ + " send-keys -t office " + name).c_str()); }
+  void resize(int columns, int rows) {
+    std::system((tmux_ + " resize-window -t office -x " + std::to_string(columns) + " -y " + std::to_string(rows))
+                    .c_str());
+  }
+  // The pseudo-terminal the program runs on, for writing on its screen behind its back.
+  std::string tty() {
+    std::string name = output_of(tmux_ + " display-message -p -t office '#{pane_tty}'");
+    return name.substr(0, name.find('\n'));
+  }
   std::string pane() { return output_of(tmux_ + " capture-pane -p -t office"); }
   // Waits until the pane shows `text`; returns the pane as it then stands.
   std::string wait_for(const std::string& text) {
@@ -61,26 +72,36 @@ class TmuxPane {
 
 std::vector<std::string> pane_rows(const std::string& pane) { return printed_lines(pane); }
 
+// The demo office made and the menu opened on it in a pane of 80x24; false when tmux cannot.
+bool open_demo_menu(TestOffice& scratch, TmuxPane& tmux, std::string& tallybook, std::string& why) {
+  const std::string db = (scratch.folder() / "demo" / "tallybook.db").string();
+  tallybook = "TALLYBOOK_NOW=2612211030 " + std::string(TALLYBOOK_BINARY) + " --db '" + db + "'";
+  std::filesystem::create_directories(scratch.folder() / "demo");
+  if (std::system((tallybook + " init --demo >/dev/null").c_str()) != 0) {
+    why = "init --demo failed";
+    return false;
+  }
+  return tmux.start(tallybook + "; echo tallybook-ended $?; sleep 60", why);
+}
+
 // The demo office that `make run` opens: its NFL game 101 (JETS) against 102 (PATRIOTS)
 // stands on the clock's date.
 TEST(RealTerminal, DemoOfficeMenuIntoFinalScoreEntryStoresTheScore) {
   TestOffice scratch;
-  const std::string db = (scratch.folder() / "demo" / "tallybook.db").string();
-  const std::string tallybook = "TALLYBOOK_NOW=2612211030 " + std::string(TALLYBOOK_BINARY) + " --db '" + db + "'";
-  std::filesystem::create_directories(scratch.folder() / "demo");
-  ASSERT_EQ(std::system((tallybook + " init --demo >/dev/null").c_str()), 0);
   TmuxPane tmux(scratch.folder());
-  std::string why;
-  if (!tmux.start(tallybook + "; echo tallybook-ended $?; sleep 60", why))
-    GTEST_SKIP() << "tmux cannot start a session here: " << why;
+  std::string tallybook, why;
+  if (!open_demo_menu(scratch, tmux, tallybook, why)) GTEST_SKIP() << "tmux cannot start a session here: " << why;
 
   tmux.wait_for("Function ?");
   tmux.keys("06");
-  tmux.wait_for("Sport ?");
+  auto asked = pane_rows(tmux.wait_for("Sport ?"));
+  ASSERT_GE(asked.size(), 24u);
+  EXPECT_EQ(asked[23], "Sport ? 1  1=NBA 2=NCAA HOOPS 3=NFL 4=NCAA FOOTBALL 5=WFL 6=BASEBALL 7=HOCKEY");
   tmux.keys("3");
   tmux.wait_for("Same Date ?");
   tmux.keys("Y");
-  tmux.wait_for("GAME #");
+  auto entry = pane_rows(tmux.wait_for("GAME #"));
+  EXPECT_EQ(entry[0], std::string(66, ' ') + "999 Ends Entry") << "the way out, above the title";
   tmux.keys("101");
   tmux.keys("98");
   tmux.keys("105");
@@ -108,6 +129,40 @@ TEST(RealTerminal, DemoOfficeMenuIntoFinalScoreEntryStoresTheScore) {
       }
     EXPECT_TRUE(found) << team_no << " in\n" << exported;
   }
+}
+
+// Something else writes on the terminal, then the operator types Ctrl-L; the window is made
+// smaller than 80x24, then large again. Each time the menu stands whole, waiting as before.
+TEST(RealTerminal, CtrlLAndAResizedWindowDrawTheScreenAnew) {
+  TestOffice scratch;
+  TmuxPane tmux(scratch.folder());
+  std::string tallybook, why;
+  if (!open_demo_menu(scratch, tmux, tallybook, why)) GTEST_SKIP() << "tmux cannot start a session here: " << why;
+  const auto menu = pane_rows(tmux.wait_for("Function ?"));
+  ASSERT_GE(menu.size(), 24u);
+
+  std::system(("printf '\\033[HSCRIBBLED OVER THE MENU\\033[12;5HSCRIBBLE' > " + tmux.tty()).c_str());
+  tmux.wait_for("SCRIBBLED");
+  tmux.key("C-l");
+  auto repainted = pane_rows(tmux.wait_for("OFFICE MENU"));
+  for (int tries = 0; tries < 100 && repainted != menu; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    repainted = pane_rows(tmux.pane());
+  }
+  EXPECT_EQ(repainted, menu) << "Ctrl-L draws the whole menu again";
+
+  tmux.resize(70, 20);
+  tmux.wait_for("needs at least 80 columns and 24 rows");
+  tmux.keys("99");  // ignored while the window is too small
+  tmux.resize(80, 24);
+  auto restored = pane_rows(tmux.wait_for("OFFICE MENU"));
+  for (int tries = 0; tries < 100 && restored != menu; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    restored = pane_rows(tmux.pane());
+  }
+  EXPECT_EQ(restored, menu) << "the menu again, its field empty";
+  tmux.keys("99");
+  tmux.wait_for("tallybook-ended 0");
 }
 
 }  // namespace
