@@ -15,7 +15,7 @@ using testing::cli;
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(CommandHelp, TheWholeHelpNamesCommandsProgramsSettingsAndStatuses) {
-  for (const std::vector<std::string> args : {std::vector<std::string>{"--help"}, {"-h"}, {"help"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"-h"}, {"help"}}) {
     auto result = cli(args);
     EXPECT_EQ(result.status, 0) << args[0];
     EXPECT_EQ(result.err, "") << args[0];
