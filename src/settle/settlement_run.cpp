@@ -147,7 +147,7 @@ const Program& program() {
        {10, 15, "Run Date (YY MM DD) ?", Emphasis::kBright},
        {13, 15, "Load The Scores (Y) ?", Emphasis::kBright},
        {15, 15, "Go On (Y) ?", Emphasis::kBright},
-       {15, 47, "Games Loaded"},
+       {15, 48, "Games Loaded"},
        {17, 10, "Post Or Cancel (P/C) ?", Emphasis::kBright}},
   };
   return settle_program;
