@@ -74,11 +74,11 @@ void write_program_help(std::ostream& out, const Program& program) {
   if (!program.summary.empty()) out << program.summary << "\n\n";
   out << "parameters, in call order (one left out takes its default):\n";
   for (const CallPlace& place : program.order) {
-    out << "  " << padded(label_of(place.parameter), 7) << place.meaning;
+    out << "  " << padded(label_of(place.parameter), 7) << place.meaning << (place.meaning.empty() ? "" : "; ");
     if (place.parameter == Parameter::kSchedDate)
-      out << "; default the clock's date\n";
+      out << "default the clock's date\n";
     else
-      out << "; default \"" << place.default_value << "\"\n";
+      out << "default \"" << place.default_value << "\"\n";
   }
   if (!program.functions || program.functions->empty()) return;
   out << "\nfunctions (menu code, title, the code and mode that call it):\n";
