@@ -49,7 +49,7 @@ run: build
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	$(BENCH_BUILD)/tallybook_bench
+	for bench in $(BENCH_BUILD)/tallybook_*_bench; do $$bench || exit 1; done
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD)

@@ -1,14 +1,13 @@
-// The caller's form: texts around a program's fields that belong to its caller, not to the
-// program (the prompts beside the answers of `settle`, the way out of a function). The caller
-// hands them to the terminal before the call; the terminal keeps them on the screen through
-// every clear the program makes. They stand only where the program writes nothing, so the
-// program's own screen is the same with them or without.
+// The form a caller may lay around a program's fields: captions at places the program
+// never writes, so that an operator who comes from the office menu sees what each field
+// means. The program draws it whenever its own screen is set up (never during the date
+// dialog); a program called directly has no form and keeps exactly its own screen.
 #pragma once
 
+#include <span>
 #include <string_view>
-#include <vector>
 
-#include "common/screen.h"
+#include "common/terminal.h"
 
 namespace tb {
 
@@ -18,6 +17,11 @@ struct FormText {
   Emphasis emphasis = Emphasis::kNormal;
 };
 
-using CallerForm = std::vector<FormText>;
+using CallerForm = std::span<const FormText>;
+
+inline void draw_caller_form(Terminal& terminal, const CallerForm* form) {
+  if (!form) return;
+  for (const FormText& text : *form) terminal.put(text.row, text.col, text.text, text.emphasis);
+}
 
 }  // namespace tb

@@ -35,6 +35,9 @@ inline constexpr TextField acct_name{19, 10};
 inline constexpr SignDigitsField balance{29, 7};
 inline constexpr TextField as_of_date{36, 6};
 inline constexpr SignDigitsField last_activity{42, 7};
+// The digits the money of a master holds; no amount beyond them is ever stored.
+inline constexpr int kBalanceDigits = 6;
+inline constexpr int kYtdDigits = 4;
 
 // Wager record, every kind.
 inline constexpr TextField wager_team_name{15, 7};
@@ -45,6 +48,7 @@ inline constexpr LastDigitSignedField stake{27, 6};
 inline constexpr DigitsField entry_time{33, 4};
 inline constexpr TextField sched_date_text{37, 8};
 inline constexpr SignDigitsField result_amount{143, 7};
+inline constexpr int kResultDigits = 6;  // no won/lost amount beyond them is ever stored
 inline constexpr TextField wager_status{150, 1};
 
 // Wager statuses.

@@ -2,7 +2,10 @@
 
 namespace tb {
 
-std::string edit_number(Amount value, const NumberEdit& edit) {
+namespace {
+
+// The edited value with every digit, before it is fitted into the field.
+std::string edited_body(Amount value, const NumberEdit& edit) {
   std::string body;
   if (value != 0 || edit.zero_shows_digit) {
     std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : value;
@@ -20,8 +23,24 @@ std::string edit_number(Amount value, const NumberEdit& edit) {
     }
     if (edit.is_signed) body.insert(0, 1, value < 0 ? '-' : ' ');
   }
+  return body;
+}
+
+}  // namespace
+
+std::string edit_number(Amount value, const NumberEdit& edit) {
+  std::string body = edited_body(value, edit);
   if (int(body.size()) >= edit.width) return body.substr(body.size() - edit.width);
   return std::string(edit.width - body.size(), ' ') + body;
+}
+
+PlacedFigure place_figure(Amount value, const NumberEdit& edit, int col) {
+  std::string body = edited_body(value, edit);
+  // A long negative figure still shows its sign: the blank before the first digit is kept
+  // only where the field has room for it.
+  if (int(body.size()) > edit.width && body.front() == ' ') body.erase(0, 1);
+  if (int(body.size()) <= edit.width) return {col, std::string(edit.width - body.size(), ' ') + body};
+  return {col - (int(body.size()) - edit.width), body};
 }
 
 std::string edited_date(std::string_view yymmdd) {

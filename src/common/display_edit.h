@@ -21,6 +21,16 @@ struct NumberEdit {
 // A value too wide for the field keeps its rightmost characters.
 std::string edit_number(Amount value, const NumberEdit& edit);
 
+// A figure that is only shown or printed, never stored (a run's figures, a report's total):
+// never shortened. Edited as `edit` gives, with all its digits; when it has more than the
+// field holds it keeps the field's last column and grows to the left, over the blank
+// columns before the field. `col` is the field's first column.
+struct PlacedFigure {
+  int col;           // where the text starts: `col`, or left of it for a long figure
+  std::string text;  // at least the field's width
+};
+PlacedFigure place_figure(Amount value, const NumberEdit& edit, int col);
+
 // Shorthands for the common cases.
 inline std::string zero_suppressed(Amount value, int width) { return edit_number(value, {width}); }
 inline std::string blank_when_zero(Amount value, int width) {

@@ -1,9 +1,14 @@
 #include "common/field_entry.h"
 
 #include "common/display_edit.h"
+#include "common/message.h"
+#include "common/screen_conventions.h"
 
 namespace tb {
 namespace {
+
+constexpr Message kAmountTooLarge{
+    {1, "Amount Too Large", Emphasis::kAlert}, {18, "... Re-Enter", Emphasis::kBright}, 0};
 
 // A typed number is read up to the Enter key: trailing spaces are not part of it.
 std::string_view without_trailing_spaces(std::string_view typed) {
@@ -67,6 +72,22 @@ Amount accept_signed(Terminal& terminal, int row, int col, int width, Amount cur
   Amount value = typed.empty() ? current : typed_signed_value(typed, decimals);
   terminal.put(row, col, edit_number(value, edit));
   return value;
+}
+
+}  // namespace tb
+
+namespace tb {
+
+Amount accept_amount(Terminal& terminal, int row, int col, int width, Amount current, int digits) {
+  for (bool refused = false;; refused = true) {
+    const Amount value = accept_signed(terminal, row, col, width, current);
+    if (fits_in_digits(value, digits)) {
+      if (refused) clear_message(terminal);
+      return value;
+    }
+    show(terminal, kAmountTooLarge);
+    terminal.put(row, col, edit_number(current, {width, true, false, true}));
+  }
 }
 
 }  // namespace tb

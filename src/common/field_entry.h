@@ -30,6 +30,11 @@ std::string accept_digits(Terminal& terminal, int row, int col, int width, std::
 // The field shows `current` edited with a floating sign.
 Amount accept_signed(Terminal& terminal, int row, int col, int width, Amount current, int decimals = 0);
 
+// A signed amount of money whose field on file holds `digits` digits: one typed beyond
+// them is refused with "Amount Too Large ... Re-Enter" on the message line and asked
+// again with `current` shown, so no amount is ever stored with its high digits cut off.
+Amount accept_amount(Terminal& terminal, int row, int col, int width, Amount current, int digits);
+
 // How the typed keys of a numeric field read, for the terminals and their tests.
 Amount typed_digits_value(std::string_view typed);
 Amount typed_signed_value(std::string_view typed, int decimals);

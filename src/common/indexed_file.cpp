@@ -40,6 +40,8 @@ class IndexedFile::Cursor {
 
  private:
   FileStatus deliver(sqlite3_stmt* stmt, char* record);
+  void stand_at(sqlite3_stmt* stmt);
+  void check_length(std::string_view what, std::size_t found, std::size_t belongs) const;
   static std::string_view key_of_row(sqlite3_stmt* stmt);
   void stop_stepping();
   std::string_view key_of(std::string_view record) const { return record.substr(0, kind_.key_length); }
@@ -116,13 +118,27 @@ std::string_view IndexedFile::Cursor::key_of_row(sqlite3_stmt* stmt) {
   return {static_cast<const char*>(sqlite3_column_blob(stmt, 0)), std::size_t(sqlite3_column_bytes(stmt, 0))};
 }
 
-FileStatus IndexedFile::Cursor::deliver(sqlite3_stmt* stmt, char* record) {
+// A key or record of another length than the file's is found only in a damaged office.
+void IndexedFile::Cursor::check_length(std::string_view what, std::size_t found, std::size_t belongs) const {
+  if (found != belongs)
+    storage_.damaged("a " + std::string(kind_.name) + " " + std::string(what) + " of " + std::to_string(found) +
+                     " bytes where " + std::to_string(belongs) + " belong");
+}
+
+void IndexedFile::Cursor::stand_at(sqlite3_stmt* stmt) {
   const void* key = sqlite3_column_blob(stmt, 0);
-  position_.assign(static_cast<const char*>(key), sqlite3_column_bytes(stmt, 0));
+  const std::size_t length = std::size_t(sqlite3_column_bytes(stmt, 0));
+  check_length("key", length, kind_.key_length);
+  position_.assign(static_cast<const char*>(key), length);
+}
+
+FileStatus IndexedFile::Cursor::deliver(sqlite3_stmt* stmt, char* record) {
+  stand_at(stmt);
   position_inclusive_ = false;
-  std::size_t length = std::min<std::size_t>(sqlite3_column_bytes(stmt, 1), kind_.record_length);
-  std::memcpy(record, sqlite3_column_blob(stmt, 1), length);
-  std::memset(record + length, ' ', kind_.record_length - length);
+  const void* bytes = sqlite3_column_blob(stmt, 1);
+  const std::size_t length = std::size_t(sqlite3_column_bytes(stmt, 1));
+  check_length("record", length, kind_.record_length);
+  std::memcpy(record, bytes, length);
   return FileStatus::ok();
 }
 
@@ -151,7 +167,7 @@ FileStatus IndexedFile::Cursor::start(std::string_view key, StartMode mode) {
   storage_.check(rc, "start");
   if (rc != SQLITE_ROW) return FileStatus::not_found();
   // The file stands at the record found, so the next read in either direction returns it.
-  position_.assign(static_cast<const char*>(sqlite3_column_blob(stmt, 0)), sqlite3_column_bytes(stmt, 0));
+  stand_at(stmt);
   position_inclusive_ = true;
   return FileStatus::ok();
 }

@@ -3,6 +3,9 @@
 #include <curses.h>
 #include <term.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -41,15 +44,24 @@ bool terminal_type_known() {
   return true;
 }
 
-// The terminal named by TERM, or an error the command reports (initscr would end the
-// process itself, with a status of its own, when the type is unknown).
-::screen* open_terminal() {
-  if (terminal_type_known())
-    if (::screen* terminal = newterm(nullptr, stdout, stdin)) return terminal;
+[[noreturn]] void unusable_type() {
   const char* type = std::getenv("TERM");
   if (!type || !*type) throw TerminalUnusable("TERM is not set: set it to the type of the operator's terminal");
   throw TerminalUnusable("cannot use the terminal type " + std::string(type) +
                          ": set TERM to the type of the operator's terminal");
+}
+
+// The terminal named by TERM, or an error the command reports (initscr would end the
+// process itself, with a status of its own, when the type is unknown). The keys come from
+// standard input: without a terminal there no operator can answer, and the program would
+// wait on input that never comes.
+::screen* open_terminal() {
+  if (!terminal_type_known()) unusable_type();
+  if (!isatty(STDIN_FILENO))
+    throw TerminalUnusable("standard input is not a terminal: run the program at the operator's terminal, "
+                           "or give it a script with --script FILE");
+  if (::screen* terminal = newterm(nullptr, stdout, stdin)) return terminal;
+  unusable_type();
 }
 
 }  // namespace
@@ -107,7 +119,10 @@ void NcursesTerminal::wait_until_large_enough() {
     mvaddstr(0, 0, ("The window is " + std::to_string(COLS) + "x" + std::to_string(LINES) +
                     "; TALLYBOOK needs at least 80 columns and 24 rows: make it larger").c_str());
     refresh();
-    while (getch() != KEY_RESIZE) {
+    for (int key = 0; key != KEY_RESIZE;) {
+      errno = 0;
+      key = getch();
+      if (key == ERR && errno != EINTR) restore_and_reraise(SIGHUP);
     }
   }
   repaint();
@@ -125,7 +140,11 @@ std::string NcursesTerminal::read_field(const Field& field) {
     mvaddnstr(field.row - 1, field.col - 1, visible.c_str(), field.width);
     move(field.row - 1, field.col - 1 + std::min<int>(typed.size(), field.width - 1));
     refresh();
+    errno = 0;
     int key = getch();
+    // The input ended (the line dropped, the terminal closed) without the hang-up
+    // signal: the program ends as a hang-up ends it, never waiting on a closed input.
+    if (key == ERR && errno != EINTR) restore_and_reraise(SIGHUP);
     if (key == KEY_RESIZE) {
       wait_until_large_enough();
       continue;

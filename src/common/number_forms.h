@@ -43,6 +43,10 @@ constexpr Amount keep_low_order_digits(Amount value, int digits) {
   return value % modulus;
 }
 
+// Whether a field of `digits` digits holds the value whole (its sign aside): where it does
+// not, an amount of money is refused, never cut.
+constexpr bool fits_in_digits(Amount value, int digits) { return keep_low_order_digits(value, digits) == value; }
+
 // The value formatted into a fresh string of the given width, for building keys and lines.
 std::string digits_text(Amount value, std::size_t width);
 std::string sign_digits_text(Amount value, std::size_t width);

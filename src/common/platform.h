@@ -2,6 +2,7 @@
 // operator's terminal, the printer and the clock.
 #pragma once
 
+#include "common/caller_form.h"
 #include "common/clock.h"
 #include "common/office.h"
 #include "common/printer.h"
@@ -14,6 +15,8 @@ struct Platform {
   Terminal& terminal;
   const Printer& printer;
   const Clock& clock;
+  // The caller's form around the program's fields; none when the program is called directly.
+  const CallerForm* form = nullptr;
 };
 
 }  // namespace tb

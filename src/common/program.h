@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common/call_parameters.h"
-#include "common/caller_form.h"
 #include "common/platform.h"
 
 namespace tb {
@@ -61,9 +60,6 @@ struct Program {
   std::function<void(Platform&, CallParameters&)> call;
   const FunctionTable* functions = nullptr;  // none: the program offers nothing on the menu
   std::string_view summary = {};             // what it is for, one line of the command line's help
-  // The texts around its fields that its caller draws (the program draws only its fields and
-  // messages); placed where the program writes nothing.
-  CallerForm form = {};
 };
 
 }  // namespace tb

@@ -42,9 +42,15 @@ FileStatus SequentialFile::read(char* record) {
     return FileStatus::end_of_file();
   }
   last_seq_ = sqlite3_column_int64(stmt, 0);
-  std::size_t length = std::min<std::size_t>(sqlite3_column_bytes(stmt, 1), kind_.record_length);
-  std::memcpy(record, sqlite3_column_blob(stmt, 1), length);
-  std::memset(record + length, ' ', kind_.record_length - length);
+  const void* bytes = sqlite3_column_blob(stmt, 1);
+  const std::size_t length = std::size_t(sqlite3_column_bytes(stmt, 1));
+  // A record of another length than the file's is found only in a damaged office.
+  if (length != kind_.record_length) {
+    sqlite3_reset(stmt);
+    storage_.damaged("a " + std::string(kind_.name) + " record of " + std::to_string(length) + " bytes where " +
+                     std::to_string(kind_.record_length) + " belong");
+  }
+  std::memcpy(record, bytes, length);
   sqlite3_reset(stmt);
   return FileStatus::ok();
 }

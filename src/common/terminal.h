@@ -6,9 +6,7 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
-#include "common/caller_form.h"
 #include "common/screen.h"
 
 namespace tb {
@@ -37,7 +35,6 @@ class Terminal {
   const Screen& screen() const { return screen_; }
   void clear() {
     screen_.clear();
-    put_form(0);
     screen_changed();
   }
   void put(int row, int col, std::string_view text, Emphasis emphasis = Emphasis::kNormal) {
@@ -46,13 +43,6 @@ class Terminal {
   }
   void clear_row(int row) {
     screen_.clear_row(row);
-    put_form(row);
-    screen_changed();
-  }
-  // The caller's form, shown from now on through every clear; empty: none.
-  void set_caller_form(CallerForm form) {
-    form_ = std::move(form);
-    put_form(0);
     screen_changed();
   }
   void teletype(std::string_view bytes) {
@@ -70,14 +60,6 @@ class Terminal {
   // such as "Printing ... Please Wait" stands while the work goes on, with no field open).
   virtual void screen_changed() {}
   Screen screen_;
-
- private:
-  // The form's texts on `row`, or on every row for 0.
-  void put_form(int row) {
-    for (const FormText& text : form_)
-      if (row == 0 || text.row == row) screen_.put(text.row, text.col, text.text, text.emphasis);
-  }
-  CallerForm form_;
 };
 
 }  // namespace tb

@@ -4,11 +4,13 @@
 
 namespace tb {
 
-// The outermost unit is a plain transaction: a savepoint would make SQLite keep a copy of
-// every page it changes, for a partial rollback no outermost unit ever needs.
+// The outermost unit is a transaction holding the write lock from its start (see
+// Storage::begin_unit); a savepoint would make SQLite keep a copy of every page it
+// changes, for a partial rollback no outermost unit ever needs.
 UnitOfWork::UnitOfWork(Office& office)
     : storage_(office.storage()), outermost_(sqlite3_get_autocommit(storage_.db()) != 0) {
-  storage_.exec(outermost_ ? "BEGIN" : "SAVEPOINT unit_of_work");
+  if (outermost_) storage_.begin_unit();
+  else storage_.exec("SAVEPOINT unit_of_work");
 }
 
 UnitOfWork::~UnitOfWork() {
@@ -16,6 +18,7 @@ UnitOfWork::~UnitOfWork() {
   try {
     if (outermost_) {
       storage_.exec("ROLLBACK");
+      storage_.end_reads();
     } else {
       storage_.exec("ROLLBACK TO unit_of_work");
       storage_.exec("RELEASE unit_of_work");
@@ -29,6 +32,7 @@ UnitOfWork::~UnitOfWork() {
 void UnitOfWork::commit() {
   storage_.exec(outermost_ ? "COMMIT" : "RELEASE unit_of_work");
   open_ = false;
+  if (outermost_) storage_.end_reads();
 }
 
 }  // namespace tb

@@ -27,8 +27,12 @@ void account_add(LedgerCall& call) {
     }
     master = new_master(acct_no, "", 0, 0, today);
     accept_account_values(call, rows.row(), master);
+    // Another terminal may have added the same account while this one typed.
     UnitOfWork unit(call.platform.office);
-    call.cust_file->write(master).not_tested();
+    if (!call.cust_file->write(master).is_ok()) {
+      show(t, ledger_message::kAccountExists);
+      continue;
+    }
     unit.commit();
     rows.advance();
     rows.make_room();

@@ -18,19 +18,28 @@ bool confirmed(Terminal& t) {
   return yes;
 }
 
-// The master and the wager records that follow it under the same account: one unit.
-void delete_account(LedgerCall& call, int acct_no) {
+// The master and the wager records that follow it under the same account: one unit. The
+// master is read again inside it: when another terminal changed it (a settlement posted,
+// so the balance the operator agreed to is no longer the balance) or deleted it since it
+// was shown, nothing is deleted and the message says why.
+const Message* delete_account(LedgerCall& call, const CustRecord& shown) {
   Terminal& t = call.terminal();
   CustFile& file = *call.cust_file;
+  const int acct_no = int(shown.get(cust::acct_no));
   UnitOfWork unit(call.platform.office);
-  file.erase(master_key(acct_no)).not_tested();
+  CustRecord on_file;
+  if (!file.read(master_key(acct_no), on_file).is_ok()) return &ledger_message::kRecordDeleted;
+  if (on_file != shown) return &ledger_message::kRecordChanged;
+  if (!file.erase(master_key(acct_no)).is_ok()) return &ledger_message::kRecordDeleted;
   show(t, ledger_message::kAccountDeleted);
   CustRecord wager;
   while (file.read_next(wager).is_ok() && wager.get(cust::acct_no) <= acct_no) {
-    file.erase(wager.get(cust::cust_key)).not_tested();
+    // Read inside this unit, the wager is there to delete.
+    if (!file.erase(wager.get(cust::cust_key)).is_ok()) return &ledger_message::kRecordChanged;
     show(t, ledger_message::kAccountDeleted);
   }
   unit.commit();
+  return nullptr;
 }
 
 }  // namespace
@@ -45,7 +54,10 @@ void account_deletion(LedgerCall& call) {
     if (answer == AccountAnswer::kInvalid) continue;
     show_account(call, kFirstAccountRow, master, true);
     if (master.get(cust::balance) != 0 && !confirmed(t)) continue;
-    delete_account(call, int(master.get(cust::acct_no)));
+    if (const Message* refused = delete_account(call, master)) {
+      show_and_wait(t, *refused);
+      continue;
+    }
     wait_for_answer(t, ledger_message::kAccountDeleted.answer_col);
   }
 }

@@ -1,5 +1,6 @@
 #include "ledger/account_screen.h"
 
+#include "common/caller_form.h"
 #include "common/display_edit.h"
 #include "common/field_entry.h"
 #include "common/screen_conventions.h"
@@ -12,6 +13,7 @@ std::string ytd_text(Amount ytd) { return edit_number(ytd, {6, true, true, true}
 void account_screen(LedgerCall& call, std::string_view title) {
   Terminal& t = call.terminal();
   title_line(t, title, "TODAYS DATE", edited_date(call.platform.clock.yymmdd()), 65);
+  draw_caller_form(t, call.platform.form);  // the way out, from the menu
   t.put(5, 9, "ACCT. NO.");
   t.put(5, 22, "ACCT. NAME");
   t.put(5, 36, "OPEN BAL.");
@@ -44,10 +46,16 @@ void show_account(LedgerCall& call, int row, const CustRecord& master, bool with
 void accept_account_values(LedgerCall& call, int row, CustRecord& master) {
   Terminal& t = call.terminal();
   master.set(cust::acct_name, accept_text(t, row, kNameCol, 10, master.get(cust::acct_name)));
-  master.set(cust::balance, accept_signed(t, row, kBalanceCol, 9, master.get(cust::balance)));
+  master.set(cust::balance, accept_amount(t, row, kBalanceCol, 9, master.get(cust::balance), cust::kBalanceDigits));
   t.put(row, kBalanceCol, balance_text(master.get(cust::balance)));
-  master.set(cust::ytd_amount, accept_signed(t, row, kYtdCol, 6, master.get(cust::ytd_amount)));
+  master.set(cust::ytd_amount, accept_amount(t, row, kYtdCol, 6, master.get(cust::ytd_amount), cust::kYtdDigits));
   t.put(row, kYtdCol, ytd_text(master.get(cust::ytd_amount)));
+}
+
+void set_account_values(CustRecord& master, const CustRecord& typed) {
+  master.set(cust::acct_name, typed.get(cust::acct_name));
+  master.put_raw(cust::balance, typed.raw(cust::balance));
+  master.put_raw(cust::ytd_amount, typed.raw(cust::ytd_amount));
 }
 
 std::optional<AccountRange> ask_account_range(LedgerCall& call, const std::function<void()>& draw_screen) {

@@ -42,6 +42,9 @@ AccountAnswer ask_existing_account(LedgerCall& call, int row, CustRecord& master
 void show_account(LedgerCall& call, int row, const CustRecord& master, bool with_date);
 // Takes the name, the balance and the year-to-date amount typed over those shown.
 void accept_account_values(LedgerCall& call, int row, CustRecord& master);
+// The three values the operator types (name, balance, year-to-date) from `typed` onto
+// `master`; every other byte of `master` stays.
+void set_account_values(CustRecord& master, const CustRecord& typed);
 // A range of accounts to list or print: its first account exists.
 struct AccountRange {
   int first, last;

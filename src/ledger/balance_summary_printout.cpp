@@ -1,5 +1,6 @@
 // The summary of account balances ("10"): the accounts of a range, 24 a page, with the
 // totals of their balances and last activities.
+#include "common/caller_form.h"
 #include "common/display_edit.h"
 #include "common/field_entry.h"
 #include "common/page_control.h"
@@ -12,10 +13,15 @@ namespace tb::ledger {
 namespace {
 
 constexpr int kAccountsPerPage = 24;
-constexpr int kTotalDigits = 6;
+constexpr int kBalanceCol = 36;
+constexpr int kActivityCol = 65;
 
-// The totals are signed six-digit fields: a carry beyond six digits is lost.
-Amount add_in_six_digits(Amount total, Amount amount) { return keep_low_order_digits(total + amount, kTotalDigits); }
+// The totals are only printed: every digit of them, growing to the left of their fields.
+PrintLine totals_line(Amount balance_total, Amount activity_total) {
+  const PlacedFigure balance = place_figure(balance_total, kBalanceEdit, kBalanceCol);
+  const PlacedFigure activity = place_figure(activity_total, kBalanceEdit, kActivityCol);
+  return PrintLine().at(22, "TOTAL").at(balance.col, balance.text).at(activity.col, activity.text);
+}
 
 void print_headings(LedgerCall& call) {
   PrintJob& job = *call.print_job;
@@ -35,9 +41,9 @@ PrintLine account_line(const CustRecord& master) {
   return PrintLine()
       .at(13, blank_when_zero(master.get(cust::acct_no), 4))
       .at(22, master.get(cust::acct_name))
-      .at(36, balance_text(master.get(cust::balance)))
+      .at(kBalanceCol, balance_text(master.get(cust::balance)))
       .at(50, edited_date(master.get(cust::as_of_date)))
-      .at(65, balance_text(master.get(cust::last_activity)));
+      .at(kActivityCol, balance_text(master.get(cust::last_activity)));
 }
 
 void print_range(LedgerCall& call, int acct_no, int last, CustRecord master) {
@@ -46,14 +52,13 @@ void print_range(LedgerCall& call, int acct_no, int last, CustRecord master) {
   PageControl pages(job, kAccountsPerPage, [&] { print_headings(call); });
   pages.begin();
   for (;;) {
-    balance_total = add_in_six_digits(balance_total, master.get(cust::balance));
-    activity_total = add_in_six_digits(activity_total, master.get(cust::last_activity));
+    balance_total += master.get(cust::balance);
+    activity_total += master.get(cust::last_activity);
     job.advance_then_write(2, account_line(master));
     pages.after_item();
     do {
       if (++acct_no > last) {
-        job.advance_then_write(
-            2, PrintLine().at(22, "TOTAL").at(36, balance_text(balance_total)).at(65, balance_text(activity_total)));
+        job.advance_then_write(2, totals_line(balance_total, activity_total));
         return;
       }
     } while (!read_master(call, acct_no, master));
@@ -66,6 +71,7 @@ void balance_summary_printout(LedgerCall& call) {
   // The heading date is the schedule date the caller passed; no dialog, no clock.
   auto range = ask_account_range(call, [&] {
     title_line(call.terminal(), "ACCOUNT FILE PRINT", "TODAYS DATE", edited_date(call.sched_date), 65);
+    draw_caller_form(call.terminal(), call.platform.form);  // the way out, from the menu
   });
   if (range) print_range(call, range->first, range->last, range->first_master);
 }

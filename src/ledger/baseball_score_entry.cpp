@@ -3,6 +3,7 @@
 // replaces the listed one on the team's record.
 #include "ledger/baseball_score_entry.h"
 
+#include "common/date_claim.h"
 #include "common/display_edit.h"
 #include "common/field_entry.h"
 #include "common/screen_conventions.h"
@@ -22,8 +23,9 @@ constexpr int kScoreCol = 45;
 constexpr int kStartingCol = 50;
 constexpr int kStartingNameCol = 55;
 
-// One team's row: name and listed pitcher shown, score and starting pitcher typed, stored.
-void enter_team(LedgerCall& call, int row, LineRecord& record) {
+// One team's row: name and listed pitcher shown, score and starting pitcher typed, stored;
+// false when the team was no longer on file to store them.
+bool enter_team(LedgerCall& call, int row, LineRecord& record) {
   Terminal& t = call.terminal();
   const int listed = int(record.get(line::pitcher_no));
   t.put(row, kNameCol, record.get(line::team_name));
@@ -38,7 +40,20 @@ void enter_team(LedgerCall& call, int row, LineRecord& record) {
 
   record.set(line::baseball_score, score);
   record.set(line::pitcher_no, starting);
-  store_team(call, record);
+  return store_team(call, record, {line::baseball_score, line::pitcher_no});
+}
+
+// The two teams of the game from its odd team on; false when a team of it is not on file,
+// or no longer is when what was typed for it is stored.
+bool enter_teams(LedgerCall& call, ListPager& rows, int team) {
+  LineRecord record;
+  if (!read_team(call, team, record) || !enter_team(call, rows.row(), record)) return false;
+  rows.advance();
+  if (!read_team(call, team + 1, record)) return false;
+  call.terminal().put(rows.row(), kTeamCol, zero_suppressed(team + 1, 3));
+  if (!enter_team(call, rows.row(), record)) return false;
+  rows.advance(2);
+  return true;
 }
 
 // One game from its odd team on; false when the operator ends the function.
@@ -47,26 +62,8 @@ bool enter_game(LedgerCall& call, ListPager& rows) {
   int team = int(accept_number(t, rows.row(), kTeamCol, 3, 0, false));
   clear_message(t);
   if (team == kEndTeam) return false;
-  if (!is_odd_team(team)) {
-    show(t, ledger_message::kOddTeam);
-    return true;
-  }
-  LineRecord record;
-  if (!read_team(call, team, record)) {
-    show(t, ledger_message::kInvalidTeam);
-    return true;
-  }
-  enter_team(call, rows.row(), record);
-
-  ++team;
-  rows.advance();
-  if (!read_team(call, team, record)) {
-    show(t, ledger_message::kInvalidTeam);
-    return true;
-  }
-  t.put(rows.row(), kTeamCol, zero_suppressed(team, 3));
-  enter_team(call, rows.row(), record);
-  rows.advance(2);
+  if (!is_odd_team(team)) show(t, ledger_message::kOddTeam);
+  else if (!enter_teams(call, rows, team)) show(t, ledger_message::kInvalidTeam);
   return true;
 }
 
@@ -75,6 +72,9 @@ bool enter_game(LedgerCall& call, ListPager& rows) {
 void baseball_score_entry(LedgerCall& call) {
   score_screen(call, "ENTER FINAL SCORES");
   Terminal& t = call.terminal();
+  // No settlement of the date may grade a game while its scores are being typed.
+  const DateClaim claim(call.platform.office, DateWork::kScoreEntry, call.sched_date);
+  if (!claim_held_or_told(t, claim)) return;
   ListPager rows(t, kScoreRows, [&] {
     enter_to_continue(t);
     score_headings(call);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/print_job_end.h"
 #include "ledger/ledger_call.h"
 
 namespace tb::ledger {
@@ -80,7 +81,7 @@ void ledger(Platform& platform, const CallParameters& params) {
   if (cust_file) cust_file->close();
   if (pitchers) pitchers->close();
   line_file.close();
-  if (print_job) print_job->close();
+  if (print_job) end_print_job(platform.terminal, *print_job);
 }
 
 const Program& program() {

@@ -21,6 +21,12 @@ inline constexpr Message kBalanceNotZero{
     {1, "Account Balance IS NOT ZERO ", Emphasis::kAlert}, {29, "... Continue (Y/N)", Emphasis::kBright}, 49};
 inline constexpr Message kAccountDeleted{
     {1, "Account Deleted", Emphasis::kAlert}, {17, "... Enter to Continue", Emphasis::kNormal}, 40};
+// Another terminal changed or deleted the record while the operator typed over it: nothing
+// was written, and the operator types the entry again from what is on file now.
+inline constexpr Message kRecordChanged{
+    {1, "Record Changed", Emphasis::kAlert}, {16, "... Re-Enter", Emphasis::kBright}, 29};
+inline constexpr Message kRecordDeleted{
+    {1, "Record Deleted", Emphasis::kAlert}, {16, "... Re-Enter", Emphasis::kBright}, 29};
 inline constexpr Message kMore{{1, "More ... Enter", Emphasis::kBright}, {}, 16};
 inline constexpr Message kDisplayEnded{{1, "Display Ended ... ", Emphasis::kAlert}, {}, 0};
 inline constexpr int kDisplayEndedPauseCol = 19;  // its "Enter to Continue"

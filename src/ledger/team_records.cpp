@@ -13,10 +13,14 @@ bool of_working_date(const LedgerCall& call, const LineRecord& record) {
          record.get(line::sched_date) == call.sched_date;
 }
 
-void store_team(LedgerCall& call, const LineRecord& record) {
+bool store_team(LedgerCall& call, const LineRecord& record, std::initializer_list<DigitsField> typed) {
   UnitOfWork unit(call.platform.office);
-  call.line_file.rewrite(record).not_tested();
+  LineRecord on_file;
+  if (!call.line_file.read(record.get(line::line_key), on_file).is_ok()) return false;
+  for (DigitsField field : typed) on_file.put_raw(field, record.raw(field));
+  if (!call.line_file.rewrite(on_file).is_ok()) return false;
   unit.commit();
+  return true;
 }
 
 std::string pitcher_name(LedgerCall& call, int pitcher_no) {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 
 #include "common/field_entry.h"
 #include "common/screen_conventions.h"
+#include "menu/caller_forms.h"
 #include "menu/menu_screen.h"
 #include "menu/schedule_default.h"
 
@@ -86,12 +88,24 @@ CallParameters parameters(Platform& platform, const Chosen& chosen, const MenuSt
   return params;
 }
 
-// The program's form and, on row 1 to the right where no function writes, how the function ends.
-CallerForm caller_form(const Chosen& chosen) {
-  CallerForm form = chosen.program->form;
+// The menu's form for the program and, on row 1 to the right, where no function writes, how
+// the function ends.
+std::vector<FormText> caller_form(const Chosen& chosen) {
+  std::vector<FormText> form;
+  if (const CallerForm* program_form = caller_form_for(chosen.program->name))
+    form.assign(program_form->begin(), program_form->end());
   const std::string_view way_out = chosen.function->way_out;
   if (!way_out.empty()) form.push_back({1, kColumns + 1 - int(way_out.size()), way_out, Emphasis::kBright});
   return form;
+}
+
+// What the function printed: its file, or why the report is not on file; "" for nothing.
+// Every job's file is new, so a job whose file differs from the last one before is the
+// function's.
+std::string print_note(const std::optional<PrintedJob>& before, const std::optional<PrintedJob>& after) {
+  if (!after || (before && before->file == after->file && before->failure == after->failure)) return "";
+  if (after->failure) return "not printed: " + *after->failure;
+  return after->file ? std::filesystem::absolute(*after->file).string() : "";
 }
 
 void run_function(Platform& platform, const Chosen& chosen, MenuState& state) {
@@ -100,14 +114,15 @@ void run_function(Platform& platform, const Chosen& chosen, MenuState& state) {
     if (ask == Ask::kSport) ask_sport(platform.terminal, state);
   }
   CallParameters params = parameters(platform, chosen, state);
-  const std::filesystem::path job_before = platform.printer.last_job();
-  platform.terminal.set_caller_form(caller_form(chosen));
-  chosen.program->call(platform, params);
-  platform.terminal.set_caller_form({});
+  const std::optional<PrintedJob> job_before = platform.printer.last_job();
+  const std::vector<FormText> form_texts = caller_form(chosen);
+  const CallerForm form(form_texts);
+  Platform called = platform;
+  called.form = form_texts.empty() ? nullptr : &form;
+  chosen.program->call(called, params);
   if (takes(*chosen.program, Parameter::kSport) && !params.sport.empty()) state.sport = params.sport[0];
-  const std::filesystem::path& job = platform.printer.last_job();
   state.printing_returned = chosen.function->prints;
-  state.printed = job != job_before ? std::filesystem::absolute(job).string() : "";
+  state.printed = print_note(job_before, platform.printer.last_job());
 }
 
 }  // namespace

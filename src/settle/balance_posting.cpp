@@ -1,6 +1,5 @@
 #include "settle/balance_posting.h"
 
-#include "settle/grading.h"
 #include "common/account_date_walk.h"
 #include "settle/wager_finishing.h"
 
@@ -14,14 +13,21 @@ NetRecord net_record(std::string_view acct, Amount net_result) {
   return record;
 }
 
-// One account's sum into its CXTNFILE record.
-void flush(NetFile& nets, std::string_view acct, Amount sum) {
+constexpr int kNetDigits = 6;  // net_result: sign and six digits
+
+// One account's sum into its CXTNFILE record; a sum the record cannot hold names the account.
+void flush(NetFile& nets, std::string_view acct, Amount sum, BalanceUpdate& update) {
+  if (!fits_in_digits(sum, kNetDigits)) {
+    update.beyond_fields.push_back(int(read_digits(acct)));
+    return;
+  }
   NetRecord record = net_record(acct, sum);
+  // Written in this unit a moment ago, or new: the record takes one of the two.
   if (!nets.rewrite(record).is_ok()) nets.write(record).not_tested();
 }
 
 // Gathers the "8" wagers of the run date per account, marking them "9".
-void gather_net_results(CustFile& accounts, NetFile& nets, std::string_view run_date) {
+void gather_net_results(CustFile& accounts, NetFile& nets, std::string_view run_date, BalanceUpdate& update) {
   std::string current(net::kLastKey);
   Amount sum = 0;
   CustRecord record;
@@ -29,7 +35,7 @@ void gather_net_results(CustFile& accounts, NetFile& nets, std::string_view run_
   while (walk.next(record).is_ok()) {
     std::string_view acct = record.raw(cust::acct_no);
     if (acct != current) {
-      flush(nets, current, sum);
+      flush(nets, current, sum, update);
       current = acct;
       sum = 0;
     }
@@ -39,32 +45,36 @@ void gather_net_results(CustFile& accounts, NetFile& nets, std::string_view run_
     record.put_raw(cust::wager_status, std::string(1, cust::kPosted));
     accounts.rewrite(record).not_tested();
   }
-  flush(nets, current, sum);
+  flush(nets, current, sum, update);
 }
 
-// Posts each net result into its master, in account order ("9999" last).
-Amount post_net_results(CustFile& accounts, NetFile& nets, std::string_view run_date) {
-  Amount this_run = 0;
+// Posts each net result into its master, in account order ("9999" last). A balance or
+// year-to-date amount that its field cannot hold whole names the account instead.
+void post_net_results(CustFile& accounts, NetFile& nets, std::string_view run_date, BalanceUpdate& update) {
   NetRecord net;
   CustRecord master;
   while (nets.read_next(net).is_ok()) {
     Amount result = net.get(net::net_result);
-    this_run = add_to_run_figure(this_run, result);
+    update.this_run += result;
     if (!accounts.read(std::string(net.raw(net::net_key)) + "00000000000", master).is_ok()) continue;
-    master.set(cust::balance, master.get(cust::balance) + result);
-    master.set(cust::ytd_amount, add_to_year_to_date(master.get(cust::ytd_amount), result));
+    const Amount balance = master.get(cust::balance) + result;
+    const Amount ytd = master.get(cust::ytd_amount) + result;
+    if (!fits_in_digits(balance, cust::kBalanceDigits) || !fits_in_digits(ytd, cust::kYtdDigits)) {
+      update.beyond_fields.push_back(int(master.get(cust::acct_no)));
+      continue;
+    }
+    master.set(cust::balance, balance);
+    master.set(cust::ytd_amount, ytd);
     if (result != 0) {
       master.set(cust::last_activity, result);
       master.put_raw(cust::as_of_date, run_date);
     }
+    // Read inside the run's unit, the master is there to rewrite.
     accounts.rewrite(master).not_tested();
   }
-  return this_run;
 }
 
 }  // namespace
-
-Amount add_to_year_to_date(Amount ytd, Amount net_result) { return (ytd + net_result % kFourDigits) % kFourDigits; }
 
 BalanceUpdate update_balances(CustFile& accounts, NetFile& nets, std::string_view run_date) {
   BalanceUpdate update;
@@ -81,12 +91,12 @@ BalanceUpdate update_balances(CustFile& accounts, NetFile& nets, std::string_vie
     update.masters_missing = true;
     return update;
   }
-  gather_net_results(accounts, nets, run_date);
+  gather_net_results(accounts, nets, run_date, update);
   accounts.close();
   nets.close();
   accounts.open_input_output();
   nets.open_input_output();
-  update.this_run = post_net_results(accounts, nets, run_date);
+  post_net_results(accounts, nets, run_date, update);
   accounts.close();
   nets.close();
   return update;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "common/indexed_file.h"
 
@@ -11,11 +12,11 @@ namespace tb::settle {
 struct BalanceUpdate {
   bool masters_missing = false;  // the anchor or the "9999" record was not there
   Amount this_run = 0;           // every net result posted (with no master, too)
+  // The accounts whose net result, balance or year-to-date amount would outgrow its field;
+  // their masters are left as they were, and the run must keep nothing of its work.
+  std::vector<int> beyond_fields;
 };
 
 BalanceUpdate update_balances(CustFile& accounts, NetFile& nets, std::string_view run_date);
-
-// `ytd_amount` takes only the lowest four digits of the net result and keeps four.
-Amount add_to_year_to_date(Amount ytd, Amount net_result);
 
 }  // namespace tb::settle

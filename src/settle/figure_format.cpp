@@ -1,12 +1,9 @@
 #include "settle/figure_format.h"
 
-#include "common/display_edit.h"
-
 namespace tb::settle {
 
-std::string figure_text(Amount amount) {
-  constexpr int kShownDigits = 6;  // the millions digit is not shown
-  return edit_number(keep_low_order_digits(amount, kShownDigits), {.width = kFigureWidth, .thousands = true, .is_signed = true});
+PlacedFigure figure_at(Amount amount, int col) {
+  return place_figure(amount, {.width = kFigureWidth, .thousands = true, .is_signed = true}, col);
 }
 
 }  // namespace tb::settle

@@ -4,8 +4,11 @@
 // file aside, which each call rebuilds), and the next run of the date settles it in full.
 #include "settle/settle.h"
 
+#include <iostream>
 #include <optional>
+#include <vector>
 
+#include "common/date_claim.h"
 #include "common/field_entry.h"
 #include "common/odds_table.h"
 #include "common/screen_conventions.h"
@@ -60,10 +63,16 @@ int load_scores(Office& office, LineFile& lines, const std::string& run_date) {
 }
 
 // From the dialog to the operator's "P": the run chosen, or nothing when the call ends.
-std::optional<RunChoice> choose_run(Platform& platform, LineFile& lines, const std::string& sched_date) {
+// From the dialog's "Y" on, `claim` holds the run date against score and wager entry at
+// the other terminals; a date that one of them has open ends the call.
+std::optional<RunChoice> choose_run(Platform& platform, LineFile& lines, const std::string& sched_date,
+                                    std::optional<DateClaim>& claim) {
   Terminal& terminal = platform.terminal;
   for (;;) {
     RunChoice run = ask_run(terminal, sched_date);
+    claim.reset();
+    claim.emplace(platform.office, DateWork::kSettlement, run.run_date);
+    if (!claim_held_or_told(terminal, *claim)) return std::nullopt;
     show_loading_scores(terminal);
     int count = load_scores(platform.office, lines, run.run_date);
     show_score_count(terminal, count);
@@ -82,11 +91,26 @@ std::optional<RunChoice> choose_run(Platform& platform, LineFile& lines, const s
   }
 }
 
+// A run stopped because some account's money would pass its field: the accounts go to the
+// office's log as well as to the screen, and the operator answers.
+void report_beyond_fields(Terminal& terminal, const std::string& run_date, const std::vector<int>& accounts) {
+  std::cerr << "settle: the run of " << run_date << " was not posted, nothing was changed: a won/lost amount,"
+            << " the balance or the year-to-date amount of account";
+  for (int acct_no : accounts) std::cerr << ' ' << digits_text(acct_no, 4);
+  std::cerr << " would pass its field\n";
+  show_beyond_fields(terminal, accounts);
+  accept_answer(terminal, kMessageRow, kBeyondFieldsAnswerCol);
+}
+
 // The run: wager pass, per-sport totals, balance update, figures.
 void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, const RunChoice& run) {
   Office& office = platform.office;
   Terminal& terminal = platform.terminal;
-  UnitOfWork unit(office);
+  // Taking the unit back (reset without commit) undoes the whole run: grading, totals and
+  // balances. It ends before the operator is asked anything, so no other terminal waits on
+  // an answer.
+  std::optional<UnitOfWork> unit;
+  unit.emplace(office);
   show_processing_wagers(terminal);
   OddsTable table = load_odds_table(lines);
   ScoreFile scores(office);
@@ -94,6 +118,10 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
   WagerPassResult pass = run_wager_pass(accounts, games, table, run.run_date, run.choice);
   scores.close();
   if (!pass.anchor_found) return;  // nothing was graded: nothing to keep
+  if (!pass.beyond_fields.empty()) {
+    unit.reset();
+    return report_beyond_fields(terminal, run.run_date, pass.beyond_fields);
+  }
   accounts.close();
   post_sport_totals(lines, pass.totals);
   lines.close();
@@ -101,7 +129,11 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
   show_updating_balances(terminal);
   NetFile nets(office);
   BalanceUpdate update = update_balances(accounts, nets, run.run_date);
-  unit.commit();
+  if (!update.beyond_fields.empty()) {
+    unit.reset();
+    return report_beyond_fields(terminal, run.run_date, update.beyond_fields);
+  }
+  unit->commit();
   if (update.masters_missing) {
     show_masters_missing(terminal);
     accept_answer(terminal, kMissingRow, kMissingCol);
@@ -117,18 +149,20 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
 void settle(Platform& platform, const CallParameters& params) {
   const std::string& sched_date = params.sched_date;
   start_marker(platform.terminal, "PROCESS/");
+  draw_caller_form(platform.terminal, platform.form);
   LineFile lines(platform.office);
   CustFile accounts(platform.office);
   lines.open_input_output();
   accounts.open_input_output();
-  if (auto run = choose_run(platform, lines, sched_date)) run_settlement(platform, lines, accounts, *run);
+  std::optional<DateClaim> claim;
+  if (auto run = choose_run(platform, lines, sched_date, claim)) run_settlement(platform, lines, accounts, *run);
   lines.close();
   accounts.close();
 }
 
 const Program& program() {
   // The run confirms or changes its date in its own dialog.
-  static const FunctionTable functions{{"S", "SETTLE WAGERS", "", "", true, {}, "C At Post Or Cancel Leaves"}};
+  static const FunctionTable functions{{"S", "SETTLE WAGERS", "", "", true, {}, "C At Process/Cancel Leaves"}};
   static const Program settle_program{
       "settle",
       {{Parameter::kCode, "  ", "not used"},
@@ -138,17 +172,6 @@ const Program& program() {
       [](Platform& platform, CallParameters& params) { settle(platform, params); },
       &functions,
       "the settlement run of a date: grades the wagers against the scores, posts the balances",
-      // The prompts beside its answers, which the run itself does not draw, each left of its
-      // answer or beside a figure, where the run writes nothing.
-      {{2, 1, "TALLYBOOK", Emphasis::kBright},
-       {2, 24, "SETTLE WAGERS", Emphasis::kBright},
-       {3, 52, "Run Date", Emphasis::kBright},
-       {8, 15, "Debit Or Credit (D/C) ?", Emphasis::kBright},
-       {10, 15, "Run Date (YY MM DD) ?", Emphasis::kBright},
-       {13, 15, "Load The Scores (Y) ?", Emphasis::kBright},
-       {15, 15, "Go On (Y) ?", Emphasis::kBright},
-       {15, 48, "Games Loaded"},
-       {17, 10, "Post Or Cancel (P/C) ?", Emphasis::kBright}},
   };
   return settle_program;
 }

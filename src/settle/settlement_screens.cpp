@@ -62,7 +62,8 @@ void show_wagers_processed(Terminal& terminal, Amount amount) {
   terminal.put(22, 15, "Wagers ", kBright);
   terminal.put(22, 22, "Processed ", kBright);
   terminal.put(22, 35, "Amount W/L", kNormal);
-  terminal.put(22, 46, figure_text(amount), kNormal);
+  const PlacedFigure figure = figure_at(amount, 46);
+  terminal.put(22, figure.col, figure.text, kNormal);
 }
 
 void show_updating_balances(Terminal& terminal) {
@@ -73,13 +74,14 @@ void show_updating_balances(Terminal& terminal) {
 
 void show_figures(Terminal& terminal, Amount opening, Amount this_run) {
   Amount shown_opening = -opening, shown_this_run = -this_run;
-  Amount closing = add_to_run_figure(shown_opening, shown_this_run);
+  Amount closing = shown_opening + shown_this_run;
   const std::pair<const char*, Amount> figures[] = {
       {"Opening:", shown_opening}, {"This Run:", shown_this_run}, {"Closing:", closing}};
   int row = 17;
   for (const auto& [caption, figure] : figures) {
     terminal.put(row, 54, caption, kNormal);
-    terminal.put(row, 64, figure_text(figure), kNormal);
+    const PlacedFigure placed = figure_at(figure, 64);
+    terminal.put(row, placed.col, placed.text, kNormal);
     ++row;
   }
 }
@@ -88,6 +90,16 @@ void show_processing_complete(Terminal& terminal) {
   // As wide as "Updating Account Balances", which it replaces.
   terminal.put(23, 15, "Account Balances Updated ", kNormal);
   terminal.put(24, 15, "Processing Complete", kBright);
+}
+
+void show_beyond_fields(Terminal& terminal, const std::vector<int>& accounts) {
+  constexpr int kFirstAccountCol = 25, kShownAccounts = 10;
+  terminal.clear_row(24);
+  terminal.put(24, 1, "Too Large - Not Posted:", Emphasis::kAlert);
+  int col = kFirstAccountCol;
+  for (std::size_t i = 0; i < accounts.size() && i < kShownAccounts; ++i, col += 5)
+    terminal.put(24, col, digits_text(accounts[i], 4), kBright);
+  if (accounts.size() > kShownAccounts) terminal.put(24, col, "...", kBright);
 }
 
 void show_masters_missing(Terminal& terminal) { terminal.put(24, 1, "Master Records Missing", Emphasis::kAlert); }

@@ -5,8 +5,6 @@
 namespace tb::settle {
 namespace {
 
-constexpr int kRunFigureDigits = 7;
-
 struct ShareRule {
   line::RunTotal wagered, result;
   bool (*counts)(Sport sport);  // whether a team of this sport takes a share
@@ -43,8 +41,6 @@ std::vector<Sport> baseball_parlay_team_sports(const CustRecord& wager) {
 
 }  // namespace
 
-Amount add_to_run_figure(Amount figure, Amount amount) { return keep_low_order_digits(figure + amount, kRunFigureDigits); }
-
 void add_shares(const GradedWager& graded, const Payout& payout, DebitCredit choice, SportTotals& totals) {
   const CustRecord& wager = graded.wager;
   Amount result_share = choice == DebitCredit::kCredit ? -payout.result : payout.result;
@@ -79,14 +75,16 @@ void add_shares(const GradedWager& graded, const Payout& payout, DebitCredit cho
   }
 }
 
-void finish_graded_wager(GradedWager& graded, DebitCredit choice, SportTotals& totals, Amount& this_run) {
+bool finish_graded_wager(GradedWager& graded, DebitCredit choice, SportTotals& totals, Amount& this_run) {
   Payout payout = payout_of(graded);
+  if (!fits_in_digits(payout.result, cust::kResultDigits)) return false;
   CustRecord& wager = graded.wager;
   wager.set(cust::result_amount, payout.result);
   bool layoff = is_layoff_account(int(wager.get(cust::acct_no)));
-  this_run = add_to_run_figure(this_run, layoff ? -payout.result : payout.result);
+  this_run += layoff ? -payout.result : payout.result;
   if (payout.counted && !layoff) add_shares(graded, payout, choice, totals);
   wager.put_raw(cust::wager_status, std::string(1, cust::kGraded));
+  return true;
 }
 
 }  // namespace tb::settle

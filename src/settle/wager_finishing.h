@@ -11,14 +11,13 @@ namespace tb::settle {
 // "D" or "C": the sign in which results enter the per-sport result totals.
 enum class DebitCredit { kDebit, kCredit };
 
-// Sign + 7 digits, as the run figures are kept.
-Amount add_to_run_figure(Amount figure, Amount amount);
-
 // Adds the wager's shares into `totals` (a won or lost wager of an ordinary account).
 void add_shares(const GradedWager& graded, const Payout& payout, DebitCredit choice, SportTotals& totals);
 
 // Sets result and status on `graded.wager` (which the caller then rewrites), moves
 // `this_run` and the totals.
-void finish_graded_wager(GradedWager& graded, DebitCredit choice, SportTotals& totals, Amount& this_run);
+// False, with nothing finished, when the won/lost amount is beyond what `result_amount`
+// holds: the run must then keep nothing of its work.
+[[nodiscard]] bool finish_graded_wager(GradedWager& graded, DebitCredit choice, SportTotals& totals, Amount& this_run);
 
 }  // namespace tb::settle

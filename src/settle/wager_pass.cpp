@@ -14,11 +14,15 @@ WagerPassResult run_wager_pass(CustFile& accounts, const GameBook& games, const 
   AccountDateWalk walk(accounts, run_date);
   while (walk.next(record).is_ok()) {
     std::string_view date = record.get(cust::wager_date);
-    if (date == "000000") pass.opening = add_to_run_figure(pass.opening, record.get(cust::balance));
+    if (date == "000000") pass.opening += record.get(cust::balance);
     if (date != run_date || record.get(cust::wager_status)[0] != cust::kOpen) continue;
     GradedWager graded = grade_wager(record, games, table);
     if (graded.verdict == Verdict::kNotGraded) continue;
-    finish_graded_wager(graded, choice, pass.totals, pass.this_run);
+    if (!finish_graded_wager(graded, choice, pass.totals, pass.this_run)) {
+      const int acct_no = int(record.get(cust::acct_no));
+      if (pass.beyond_fields.empty() || pass.beyond_fields.back() != acct_no) pass.beyond_fields.push_back(acct_no);
+      continue;
+    }
     accounts.rewrite(graded.wager).not_tested();
   }
   return pass;

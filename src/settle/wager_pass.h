@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "common/indexed_file.h"
 #include "settle/game_book.h"
@@ -17,6 +18,8 @@ struct WagerPassResult {
   Amount opening = 0;   // the balances of every master passed
   Amount this_run = 0;  // every finished wager's amount (the other way for a layoff)
   SportTotals totals;
+  // The accounts with a wager whose won/lost amount its field cannot hold (left open).
+  std::vector<int> beyond_fields;
 };
 
 WagerPassResult run_wager_pass(CustFile& accounts, const GameBook& games, const OddsTable& table,

@@ -6,8 +6,6 @@
 namespace tb::settle {
 namespace {
 
-constexpr int kResultDigits = 6;  // result_amount keeps six digits
-
 std::vector<RollingTeam> teams_in_play(const CustRecord& wager) {
   std::vector<RollingTeam> teams;
   for (int j = 1; j <= int(wager.get(cust::team_count)); ++j) {
@@ -72,7 +70,6 @@ Payout payout_of(const GradedWager& graded) {
     case Verdict::kNotGraded:
       break;
   }
-  payout.result = keep_low_order_digits(payout.result, kResultDigits);
   return payout;
 }
 

@@ -6,6 +6,7 @@
 //   tallybook [--db FILE] export NAME
 //   tallybook [--db FILE] import NAME [--replace] < RECORDS
 //   tallybook [--db FILE] schedule FILE.csv
+//   tallybook [--db FILE] backup DEST
 //
 // With no program, or "menu", the office menu runs and calls the programs itself.
 // Exit status 0 when the program (or the menu) returned, 2 for a usage or office error, 3 when the

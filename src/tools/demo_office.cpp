@@ -1,6 +1,6 @@
 // The demo office: today's games in the NBA, NFL, baseball and hockey with their posted
-// lines, a handful of accounts (0101 the layoff account) and the pitcher rosters of the
-// baseball teams. The schedule goes through the same loader as `tallybook schedule`.
+// lines, a handful of accounts (0101 the layoff account), the pitcher rosters of the
+// baseball teams and a day of wagers taken at the counter. The schedule goes through the same loader as `tallybook schedule`.
 #include "tools/demo_office.h"
 
 #include <regex>
@@ -12,6 +12,7 @@
 #include "common/indexed_file.h"
 #include "common/small_records.h"
 #include "common/unit_of_work.h"
+#include "tools/demo_wagers.h"
 #include "tools/office_tools.h"
 
 namespace tb {
@@ -27,6 +28,8 @@ constexpr const char* kDemoSchedule = R"(sport,date,team,name,line,total,money_l
 3,DATE,102,PATRIOTS,-3,44.5,,,,,
 3,DATE,103,BEARS,-7,41,,,,,
 3,DATE,104,PACKERS,+7,41,,,,,
+3,DATE,105,GIANTS,+1,40,,,,,
+3,DATE,106,EAGLES,-1,40,,,,,
 6,DATE,901,METS,,8.5,+120,,-110,1,3
 6,DATE,902,CUBS,,8.5,-140,,-110,1,18
 6,DATE,903,YANKEES,,9,-150,,-120,1,183
@@ -96,6 +99,7 @@ DemoOffice add_demo_office(Office& office, const Clock& clock) {
   DemoOffice demo{load_schedule(office, schedule), int(std::size(kAccounts)),
                   int(std::size(kRosters)) * pitcher::kPerRoster};
   add_accounts(office, clock);
+  take_demo_wagers(office, clock);
   unit.commit();
   return demo;
 }

@@ -28,11 +28,6 @@ std::optional<DemoOffice> fill_new_office(Office& office, bool demo, const Clock
   return added;
 }
 
-void remove_office(const std::filesystem::path& path) {
-  std::error_code ec;
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix, ec);
-}
-
 }  // namespace
 
 std::optional<DemoOffice> init_office(const std::filesystem::path& path, bool demo, const Clock& clock) {
@@ -47,7 +42,7 @@ std::optional<DemoOffice> init_office(const std::filesystem::path& path, bool de
     }
   }
   if (!failure) return added;
-  remove_office(path);
+  remove_office_files(path);
   std::rethrow_exception(failure);
 }
 

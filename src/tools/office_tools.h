@@ -13,13 +13,15 @@
 #include "common/clock.h"
 #include "common/file_kind.h"
 #include "common/office.h"
+#include "tools/record_text.h"
 
 namespace tb {
 
-// Bad input to a set-up command (a schedule or import line); the message names the line.
+// Bad input to a set-up command (a schedule or import line); the message names the line
+// and shows what it quotes of the input with its control bytes escaped.
 class InputError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit InputError(std::string_view message) : std::runtime_error(printable_text(message)) {}
 };
 
 // What a schedule added: its teams, the dates they stand on, and what was loaded but is
@@ -53,5 +55,8 @@ struct Imported {
 
 // `tallybook import NAME [--replace]`: the same form back, all or nothing.
 Imported import_file(Office& office, const FileKind& file, std::istream& in, bool replace);
+
+// `tallybook backup DEST`: a consistent copy of the office at `db` in the new file `dest`.
+void back_up_office(const std::filesystem::path& db, const std::filesystem::path& dest);
 
 }  // namespace tb

@@ -1,8 +1,12 @@
 #include "tools/program_run.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <stdexcept>
 
+#include "common/files_in_use.h"
 #include "common/ncurses_terminal.h"
 #include "common/scripted_terminal.h"
 #include "tools/command_line.h"
@@ -14,6 +18,23 @@ void write_params(std::ostream& out, const CallOrder& order, const CallParameter
   out << "params:";
   for (const auto& p : in_call_order(order, params)) out << ' ' << p;
   out << '\n';
+}
+
+// A report that did not reach its file whole fails the command, after the operator was
+// told on the screen: a cut report never ends as a run that went well.
+int status_after_printing(const Printer& printer, int status, std::ostream& err) {
+  for (const PrintedJob& job : printer.failed_jobs()) err << "tallybook: " << job.detail << '\n';
+  return printer.failed_jobs().empty() || status != kExitOk ? status : kExitUsage;
+}
+
+// Whether the transcript would be written into the script being read (one file under two
+// names, a hard link, or standard input fed from the transcript): the program would read
+// its own screens back without end. The files are compared, not their names.
+bool transcript_is_the_script(const ProgramRun& run) {
+  struct stat script {}, transcript {};
+  if (::stat(run.screens->c_str(), &transcript) != 0) return false;  // not there yet: a new file
+  const int read = *run.script == "-" ? ::fstat(STDIN_FILENO, &script) : ::stat(run.script->c_str(), &script);
+  return read == 0 && script.st_dev == transcript.st_dev && script.st_ino == transcript.st_ino;
 }
 
 }  // namespace
@@ -28,10 +49,13 @@ int run_program(const Program& program, const ProgramRun& run, const Clock& cloc
   Office office = Office::open(run.db);
   Printer printer(run.print_directory, clock);
   if (!run.script) {
-    NcursesTerminal terminal;
-    Platform platform{office, terminal, printer, clock};
-    program.call(platform, params);
-    return kExitOk;
+    {
+      NcursesTerminal terminal;
+      office.when_files_busy([&] { files_in_use(terminal); });
+      Platform platform{office, terminal, printer, clock};
+      program.call(platform, params);
+    }
+    return status_after_printing(printer, kExitOk, err);
   }
   std::ifstream script_file;
   if (*run.script != "-") {
@@ -39,22 +63,25 @@ int run_program(const Program& program, const ProgramRun& run, const Clock& cloc
     if (!script_file) throw std::invalid_argument("cannot read the script " + *run.script);
   }
   std::ofstream transcript;
+  if (run.screens && transcript_is_the_script(run))
+    throw std::invalid_argument("--script and --screens are the same file: the transcript would be read as the script");
   if (run.screens) {
     transcript.open(*run.screens);
     if (!transcript) throw std::invalid_argument("cannot write the transcript " + *run.screens);
   }
   ScriptedTerminal terminal(*run.script == "-" ? in : script_file, run.screens ? &transcript : nullptr);
+  office.when_files_busy([&] { files_in_use(terminal); });
   Platform platform{office, terminal, printer, clock};
   try {
     program.call(platform, params);
   } catch (const ScriptEnded& ended) {
     // Every unit the program had not committed was rolled back on the way out.
     err << ended.what() << '\n';
-    return kExitScriptEnded;
+    return status_after_printing(printer, kExitScriptEnded, err);
   }
   terminal.record("--- return ---");
   if (run.screens) write_params(transcript, program.order, params);
-  return kExitOk;
+  return status_after_printing(printer, kExitOk, err);
 }
 
 }  // namespace tb

@@ -1,12 +1,16 @@
 #include "tools/programs.h"
 
 #include "ledger/ledger.h"
+#include "review/review.h"
 #include "settle/settle.h"
+#include "setup/setup.h"
+#include "wagers/wagers.h"
 
 namespace tb {
 
 const std::vector<const Program*>& programs() {
-  static const std::vector<const Program*> table = {&ledger::program(), &settle::program()};
+  static const std::vector<const Program*> table = {&wagers::program(), &ledger::program(), &settle::program(),
+                                                      &review::program(), &setup::program()};
   return table;
 }
 

@@ -7,13 +7,11 @@ namespace {
 
 bool printable(unsigned char c) { return c >= 0x20 && c <= 0x7E; }
 
-}  // namespace
-
-std::string record_to_text(std::string_view record) {
+std::string escaped(std::string_view bytes, bool backslash_too) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string text;
-  for (unsigned char c : record) {
-    if (c == '\\') {
+  for (unsigned char c : bytes) {
+    if (c == '\\' && backslash_too) {
       text += "\\\\";
     } else if (printable(c)) {
       text += char(c);
@@ -25,6 +23,12 @@ std::string record_to_text(std::string_view record) {
   }
   return text;
 }
+
+}  // namespace
+
+std::string record_to_text(std::string_view record) { return escaped(record, true); }
+
+std::string printable_text(std::string_view text) { return escaped(text, false); }
 
 std::optional<std::string> record_from_text(std::string_view line) {
   std::string bytes;

@@ -9,6 +9,9 @@
 namespace tb {
 
 std::string record_to_text(std::string_view record);
+// Text quoted from input into a message: every byte outside printable ASCII as \xHH (a
+// backslash stays as it is), so no control byte reaches the operator's terminal.
+std::string printable_text(std::string_view text);
 // The record's bytes, or nothing when the line holds a bad escape.
 std::optional<std::string> record_from_text(std::string_view line);
 

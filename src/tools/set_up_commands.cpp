@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "common/display_edit.h"
 #include "common/office_files.h"
@@ -96,6 +97,16 @@ CommandRun define_import(CLI::App& command) {
   };
 }
 
+CommandRun define_backup(CLI::App& command) {
+  auto destinations = std::make_shared<std::vector<std::string>>();
+  command.add_option("DEST", *destinations);
+  return [destinations](const Invocation& at) {
+    if (destinations->size() != 1) throw UsageError("backup takes one destination file");
+    back_up_office(at.db, destinations->front());
+    return 0;
+  };
+}
+
 }  // namespace
 
 const std::vector<Command>& set_up_commands() {
@@ -124,6 +135,11 @@ const std::vector<Command>& set_up_commands() {
        "input with its line number; nothing is written. SOUTLN has no keys: its records are added at the\n"
        "end, or with --replace take the place of the file's records. Says in one line how many it wrote.\n",
        define_import},
+      {"backup", "DEST", "a consistent copy of the office in the new file DEST, taken while the terminals work",
+       "Writes a consistent copy of the office through the storage engine's online backup: every unit\n"
+       "committed when it starts, none still open, while the terminals go on working. DEST must be a new\n"
+       "file; an existing one, an earlier backup included, is never written over.\n",
+       define_backup},
   };
   return table;
 }

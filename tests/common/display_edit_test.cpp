@@ -35,6 +35,28 @@ TEST(DisplayEdit, NumbersAreRightJustifiedWithTheirEdits) {
   for (const auto& c : cases) EXPECT_EQ(edit_number(c.value, c.edit), c.shown) << c.comment;
 }
 
+TEST(DisplayEdit, AShownFigureKeepsEveryDigitAndGrowsLeft) {
+  struct Case {
+    Amount value;
+    NumberEdit edit;
+    int col;
+    const char* shown;
+    const char* comment;
+  };
+  const Case cases[] = {
+      {-1234, {9, true, true, true}, 20, "   -1,234", "one that fits stands as edit_number puts it"},
+      {1234567, {9, true, true, true}, 20, "1,234,567", "the sign's blank gives way to a digit"},
+      {-2851150, {9, true, true, true}, 19, "-2,851,150", "the sign never gives way: one column left"},
+      {12345, {3}, 18, "12345", "unsigned, no commas: two columns left"},
+      {0, {4, false}, 20, "    ", "an empty zero is still an empty field"},
+  };
+  for (const auto& c : cases) {
+    PlacedFigure figure = place_figure(c.value, c.edit, 20);
+    EXPECT_EQ(figure.text, c.shown) << c.comment;
+    EXPECT_EQ(figure.col, c.col) << c.comment;
+  }
+}
+
 TEST(DisplayEdit, ShorthandsAndEditedDate) {
   EXPECT_EQ(zero_suppressed(0, 4), "   0");
   EXPECT_EQ(blank_when_zero(0, 4), "    ");

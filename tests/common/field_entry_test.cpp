@@ -1,5 +1,6 @@
 #include "common/field_entry.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "support/scripted_keys.h"
@@ -141,6 +142,18 @@ TEST(FieldEntry, ScriptRunningOutStopsAtTheAccept) {
   } catch (const ScriptEnded& e) {
     EXPECT_STREQ(e.what(), "script ended at accept 2 (11,10)");
   }
+}
+
+// A test that asks for the screen of an accept the program never reached fails with a
+// message, and its checks of the rows go on safely.
+TEST(FieldEntry, AnAcceptNeverReachedFailsTheTestThatAsks) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        ScriptedKeys keys({"7"});
+        accept_number(keys.terminal, 9, 10, 3, 0);
+        EXPECT_EQ(keys.rows_at_accept(2).size(), 24u);
+      },
+      "the transcript holds no accept 2 (it holds 1 accepts)");
 }
 
 }  // namespace

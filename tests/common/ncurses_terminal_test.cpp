@@ -87,5 +87,59 @@ TEST(NcursesTerminal, CtrlCRestoresTheTerminal) {
   EXPECT_NE(run.shown.find(kLeaveScreen, asked), std::string::npos) << "the screen is left after Ctrl-C";
 }
 
+// Keys typed on a terminal that then goes away without the hang-up signal (standard input
+// is a terminal other than the one the program draws on, and it closes): the program ends
+// as a hang-up ends it, and never spins on the closed input.
+TEST(NcursesTerminal, AnInputThatEndsEndsTheProgramAsAHangUp) {
+  testing::TestOffice office;
+  int keys_master = -1, keys_slave = -1;
+  ASSERT_EQ(openpty(&keys_master, &keys_slave, nullptr, nullptr, nullptr), 0);
+  winsize size{};
+  size.ws_col = 80;
+  size.ws_row = 24;
+  int screen_master = -1;
+  pid_t child = forkpty(&screen_master, nullptr, nullptr, &size);
+  if (child == 0) {
+    dup2(keys_slave, STDIN_FILENO);
+    close(keys_master);
+    setenv("TERM", "xterm", 1);
+    setenv("TALLYBOOK_NOW", "2612221030", 1);
+    alarm(60);  // a program spinning on its closed input is stopped by the alarm
+    execl(TALLYBOOK_BINARY, "tallybook", "--db", office.db_path().c_str(), "ledger", "06", nullptr);
+    _exit(127);
+  }
+  ASSERT_GT(child, 0);
+  close(keys_slave);
+  std::string shown;
+  char buffer[1024];
+  for (ssize_t n; shown.find("Y/N") == std::string::npos && (n = read(screen_master, buffer, sizeof buffer)) > 0;)
+    shown.append(buffer, std::size_t(n));
+  ASSERT_NE(shown.find("Y/N"), std::string::npos) << "the date dialog waits for the operator";
+  close(keys_master);
+  while (read(screen_master, buffer, sizeof buffer) > 0) {
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(screen_master);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+  EXPECT_EQ(WTERMSIG(status), SIGHUP);
+}
+
+TEST(NcursesTerminal, AnInputThatIsNoTerminalIsAOneLineError) {
+  testing::TestOffice office;
+  // A program spinning on the input that never comes is stopped by its limit of CPU time.
+  std::string line = "ulimit -t 20; TERM=xterm " TALLYBOOK_BINARY " --db " + office.db_path().string() +
+                     " ledger 06 </dev/null 2>&1";
+  FILE* pipe = popen(line.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string said;
+  for (char buffer[256]; std::fgets(buffer, sizeof buffer, pipe);) said += buffer;
+  int status = pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_EQ(said, "tallybook: standard input is not a terminal: run the program at the operator's terminal, "
+                  "or give it a script with --script FILE\n");
+}
+
 }  // namespace
 }  // namespace tb

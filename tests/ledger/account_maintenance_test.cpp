@@ -80,6 +80,45 @@ struct VerifyCase {
 
 const std::string kFirst = "at 24,14 width 4", kLast = "at 24,35 width 4";
 
+struct AmountCase {
+  std::vector<std::string> typed;
+  std::vector<std::string> accepts;
+  std::string balance, ytd;  // on file afterwards
+  const char* comment;
+};
+
+TEST(AccountAdd, AnAmountBeyondItsFieldIsRefusedAndAskedAgain) {
+  const std::string too_large = row_of({{1, "Amount Too Large"}, {18, "... Re-Enter"}});
+  const AmountCase cases[] = {
+      {{"6", "N", "1000000", "-999999", "", "9999"}, {acct_at(7), values_at(7), balance_at(7), balance_at(7), ytd_at(7), acct_at(8)},
+       "-999999", "0000", "a balance of seven digits is refused; six are taken"},
+      {{"6", "N", "999999", "10000", "-9999", "9999"}, {acct_at(7), values_at(7), balance_at(7), ytd_at(7), ytd_at(7), acct_at(8)},
+       "+999999", "999y", "a year-to-date amount of five digits is refused; four are taken"},
+      {{"6", "N", "-1000000", "1234567", "5", "", "9999"},
+       {acct_at(7), values_at(7), balance_at(7), balance_at(7), balance_at(7), ytd_at(7), acct_at(8)},
+       "+000005", "0000", "asked again as often as it is too large, negative or not"},
+  };
+  for (const auto& c : cases) {
+    TestOffice office;
+    auto run = run_ledger(office, "08", "1", " ", c.typed);
+    EXPECT_FALSE(run.script_ended) << c.comment;
+    auto accepts = accepts_of(run.transcript);
+    EXPECT_EQ(accepts, c.accepts) << c.comment;
+    for (std::size_t n = 1; n + 1 < accepts.size(); ++n)
+      if (accepts[n] == accepts[n - 1])
+        EXPECT_EQ(rows_at_accept_of(run.transcript, int(n) + 1)[23], too_large) << c.comment << " accept " << n + 1;
+    EXPECT_EQ(rows_at_accept_of(run.transcript, int(accepts.size()))[23], "") << c.comment << ": cleared once taken";
+    CustRecord master = office.cust(master_key(6));
+    EXPECT_EQ(master.raw(cust::balance), c.balance) << c.comment;
+    EXPECT_EQ(master.raw(cust::ytd_amount), c.ytd) << c.comment;
+  }
+  TestOffice office;
+  office.put(account(5, "X", 250));
+  auto run = run_ledger(office, "09", "1", " ", {"5", "", "1000000", "", "", "9999"});
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 4)[6].substr(34, 9), "      250") << "the field shows the balance again";
+  EXPECT_EQ(office.cust(master_key(5)).raw(cust::balance), "+000250") << "editing refuses it too";
+}
+
 TEST(AccountVerify, RangesAndTheirRefusals) {
   const std::string ended = row_of({{1, "Display Ended ... "}, {19, "Enter to Continue"}});
   const VerifyCase cases[] = {

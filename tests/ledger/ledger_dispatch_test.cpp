@@ -43,7 +43,8 @@ TEST(LedgerDispatch, CodeAndModeSelectTheFunction) {
     title.erase(title.find_last_not_of(' ') + 1);
     EXPECT_EQ(title, c.title) << c.comment;
     EXPECT_EQ(run.script_ended, *c.title != '\0') << c.comment << ": a function waits for the operator";
-    EXPECT_EQ(office.printed().size(), c.prints ? 1u : 0u) << c.comment;
+    EXPECT_EQ(office.printer().last_job().has_value(), c.prints) << c.comment << ": only a printout opens a job";
+    EXPECT_TRUE(office.printed().empty()) << c.comment << ": a job that printed nothing leaves no file";
     if (!*c.title) {
       for (int r = 1; r <= 24; ++r) EXPECT_EQ(run.screen.row_text(r), "") << c.comment << " row " << r;
     }

@@ -3,6 +3,8 @@
 // (24 accounts a page, the totals line).
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ledger/ledger_run.h"
 
 namespace tb::testing {
@@ -111,6 +113,19 @@ TEST(FinalScorePrintout, SeventeenGamesAPageWithTheHeadingsAgain) {
   EXPECT_EQ(pages[1][6].substr(15, 3), "136");
 }
 
+TEST(FinalScorePrintout, APrintThatFailsIsToldOnTheMessageLine) {
+  TestOffice office("2612221030");
+  put_games(office, '1', 101, 1);
+  std::ofstream(office.folder() / "print") << "a file where the print folder belongs";
+  auto run = run_ledger(office, "07", "1", "P", {"Y", "101", "x"});
+  EXPECT_FALSE(run.script_ended) << "the operator's answer ends the function";
+  const auto accepts = accepts_of(run.transcript);
+  ASSERT_EQ(accepts.size(), 3u);
+  EXPECT_EQ(accepts[2], "at 24,42 width 1") << "a blank, then one character after the message";
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 3)[23], "Print Failed ... Print Folder Not Usable");
+  EXPECT_EQ(office.printer().failed_jobs().size(), 1u);
+}
+
 struct RefusalCase {
   std::vector<std::string> typed;
   std::vector<std::string> accepts;
@@ -129,7 +144,7 @@ TEST(FinalScorePrintout, RefusedFirstGamesPrintNothing) {
     put_games(office, '1', 101, 1);
     auto run = run_ledger(office, "07", "1", "P", c.typed);
     EXPECT_EQ(accepts_of(run.transcript), c.accepts) << c.comment;
-    EXPECT_EQ(the_one_job(office), "") << c.comment << ": the job opened with the call stays empty";
+    EXPECT_TRUE(office.printed().empty()) << c.comment << ": the job opened with the call printed nothing and left no file";
   }
 }
 
@@ -151,6 +166,30 @@ TEST(BalanceSummary, AccountLinesAndTheTotalsLine) {
       row_of({{16, "2"}, {22, "JONES"}, {42, "100"}, {50, "26/11/02"}, {67, "234,567"}}), "",
       row_of({{22, "TOTAL"}, {42, "-20"}, {67, "233,067"}}), ""};
   EXPECT_EQ(printed_lines(the_one_job(office)), expected) << "-120 + 100 totals -20; the file ends with a newline";
+}
+
+TEST(BalanceSummary, TotalsOfMillionsKeepEveryDigit) {
+  struct Case {
+    std::vector<Amount> balances;
+    std::string totals;
+    const char* comment;
+  };
+  const Case cases[] = {
+      {{999999, 999999, 999999}, row_of({{22, "TOTAL"}, {36, "2,999,997"}, {73, "0"}}),
+       "seven digits fill the field, the sign's blank taken"},
+      {{-999999, -999999, -852}, row_of({{22, "TOTAL"}, {35, "-2,000,850"}, {73, "0"}}),
+       "a negative total of seven digits starts a column to the left"},
+      {{999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999},
+       row_of({{22, "TOTAL"}, {35, "10,999,989"}, {73, "0"}}), "eight digits: one column to the left"},
+  };
+  for (const auto& c : cases) {
+    TestOffice office;
+    for (std::size_t a = 0; a < c.balances.size(); ++a) office.put(account(int(a) + 1, "A", c.balances[a]));
+    run_ledger(office, "10", "1", "P", {"1", "20"});
+    auto lines = printed_lines(the_one_job(office));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], c.totals) << c.comment << " (the last line before the file's closing newline)";
+  }
 }
 
 TEST(BalanceSummary, ThirtyAccountsOverTwoPages) {
@@ -176,14 +215,16 @@ TEST(BalanceSummary, ThirtyAccountsOverTwoPages) {
   EXPECT_EQ(pages[1].back(), "");
 }
 
-TEST(BalanceSummary, TotalsLoseTheCarryBeyondSixDigits) {
+TEST(BalanceSummary, TotalsKeepTheCarryBeyondSixDigits) {
   TestOffice office;
   office.put(account(1, "A", 999999));
   office.put(account(2, "B", 2));
   run_ledger(office, "10", "1", "P", {"1", "2"});
   auto lines = printed_lines(the_one_job(office));
   ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[lines.size() - 2], row_of({{22, "TOTAL"}, {44, "1"}, {73, "0"}}));
+  EXPECT_EQ(lines[lines.size() - 2], row_of({{22, "TOTAL"}, {36, "1,000,001"}, {73, "0"}}))
+      << "the total is printed, never stored: its carry is not lost";
+  EXPECT_EQ(lines.back(), "") << "the file ends with a newline";
 }
 
 struct SummaryRefusal {
@@ -205,7 +246,7 @@ TEST(BalanceSummary, RefusedRangesPrintNothing) {
     office.put(account(5, "A", 0));
     auto run = run_ledger(office, "10", "1", "P", c.typed);
     EXPECT_EQ(accepts_of(run.transcript), c.accepts) << c.comment;
-    EXPECT_EQ(the_one_job(office), "") << c.comment;
+    EXPECT_TRUE(office.printed().empty()) << c.comment << ": a job that printed nothing leaves no file";
   }
 }
 

@@ -1,6 +1,6 @@
 // What the menu tells a newcomer: how each function ends, on a row the function never
-// writes; the sport codes; the caller's form around the settlement's answers; the date it
-// offers when the clock's date has no games; the print file a printing function wrote.
+// writes; the sport codes; the date it offers when the clock's date has no games; the print
+// file a printing function wrote.
 #include <gtest/gtest.h>
 
 #include "common/cust_record.h"
@@ -62,35 +62,9 @@ TEST(MenuHints, TheSportQuestionListsTheCodes) {
             "Sport ? 1  1=NBA 2=NCAA HOOPS 3=NFL 4=NCAA FOOTBALL 5=WFL 6=BASEBALL 7=HOCKEY");
 }
 
-// The prompts of the caller's form, each as it stands at every accept of the run.
-void expect_settlement_form(const std::vector<std::string>& rows, int n) {
-  EXPECT_EQ(rows[1], row_of({{1, "TALLYBOOK"}, {24, "SETTLE WAGERS"}})) << n;
-  EXPECT_EQ(rows[2].substr(51, 8), "Run Date") << n;
-  EXPECT_EQ(rows[2].substr(62, 8), "26 12 21") << n << ": the run's own date after it";
-  EXPECT_EQ(rows[7].substr(14, 23), "Debit Or Credit (D/C) ?") << n;
-  EXPECT_EQ(rows[9].substr(14, 21), "Run Date (YY MM DD) ?") << n;
-  EXPECT_EQ(rows[12].substr(14, 21), "Load The Scores (Y) ?") << n;
-  EXPECT_EQ(rows[14].substr(14, 11), "Go On (Y) ?") << n;
-  EXPECT_EQ(rows[14].substr(47, 12), "Games Loaded") << n;
-  EXPECT_EQ(rows[16].substr(9, 22), "Post Or Cancel (P/C) ?") << n;
-  EXPECT_EQ(rows[0].substr(54), "C At Post Or Cancel Leaves") << n;
-}
-
-// The settlement draws only its answers; the menu draws the prompts beside them.
-TEST(MenuHints, TheSettlementsPromptsStandBesideItsAnswers) {
-  TestOffice office("2612211030");
-  auto run = run_menu(office, {"S", "D", "", "", "", "Y", ""});
-  const std::vector<std::string> expected_accepts{kChoice,           "at 8,41 width 1",  "at 10,41 width 2",
-                                                  "at 10,44 width 2", "at 10,47 width 2", "at 13,46 width 1",
-                                                  "at 22,30 width 1", kChoice};
-  EXPECT_EQ(accepts_of(run.transcript), expected_accepts) << "no games: the run's mandatory exit";
-  for (int n = 2; n <= 7; ++n) expect_settlement_form(rows_at_accept_of(run.transcript, n), n);
-  auto last = rows_at_accept_of(run.transcript, 7);
-  EXPECT_EQ(last[7], row_of({{15, "Debit Or Credit (D/C) ?"}, {41, "D"}, {54, "Debit"}, {61, "Credit"}}));
-  EXPECT_EQ(last[14], row_of({{15, "Go On (Y) ?"}, {48, "Games Loaded"}, {62, "0"}}));
-}
-
-TEST(MenuHints, TheSettlementsPromptsStandToTheEndOfAPostedRun) {
+// The settlement's way out stands beside the menu's prompts from the first answer to the key
+// after "Processing Complete".
+TEST(MenuHints, TheSettlementsWayOutStandsToTheEndOfAPostedRun) {
   TestOffice office("2612211030");
   for (char sport : std::string("1234567")) office.put(control_record(sport));
   office.put(anchor_record());
@@ -99,12 +73,13 @@ TEST(MenuHints, TheSettlementsPromptsStandToTheEndOfAPostedRun) {
   office.put(team('3', 102, "PATRIOTS", 14));
   auto run = run_menu(office, {"S", "D", "", "", "", "Y", "Y", "P", "", "99"});
   EXPECT_FALSE(run.script_ended);
-  EXPECT_EQ(accepts_of(run.transcript)[8], "at 24,35 width 1") << "the any key after the run";
-  for (int n = 2; n <= 9; ++n) expect_settlement_form(rows_at_accept_of(run.transcript, n), n);
-  auto done = rows_at_accept_of(run.transcript, 9);
-  EXPECT_EQ(done[14], row_of({{15, "Go On (Y) ?"}, {46, "Y"}, {48, "Games Loaded"}, {62, "1"}}));
-  EXPECT_EQ(done[16], row_of({{10, "Post Or Cancel (P/C) ?"}, {33, "P"}, {54, "Opening:"}, {72, "0"}}));
-  EXPECT_EQ(done[23].substr(14, 19), "Processing Complete");
+  ASSERT_EQ(accepts_of(run.transcript)[8], "at 24,35 width 1") << "the any key after the run";
+  for (int n = 2; n <= 9; ++n) {
+    auto rows = rows_at_accept_of(run.transcript, n);
+    EXPECT_EQ(rows[0].substr(54), "C At Process/Cancel Leaves") << n;
+    EXPECT_EQ(rows[16].substr(9, 18), "P=Process C=Cancel") << n << ": the menu's prompt it points at";
+  }
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 9)[23].substr(14, 19), "Processing Complete");
 }
 
 struct DateCase {
@@ -150,16 +125,19 @@ TEST(MenuHints, APrintingFunctionTellsItsPrintFileWhenItReturns) {
   put_games(office, '3', 101, 1);
   std::vector<const Program*> registry = programs();
   registry.push_back(&kSilent);
-  auto run = run_menu(office, {"07P", "3", "Y", "999", "Q", "06", "3", "Y", "999", "99"}, registry);
+  auto run = run_menu(office, {"07P", "3", "Y", "101", "999", "Q", "06", "3", "Y", "999", "07P", "3", "Y", "999", "99"},
+                      registry);
   EXPECT_FALSE(run.script_ended);
-  ASSERT_EQ(office.printed().size(), 1u);
+  ASSERT_EQ(office.printed().size(), 1u) << "the second printout printed nothing and left no file";
   std::string job;
   for (const auto& entry : std::filesystem::directory_iterator(office.printer().directory()))
     job = std::filesystem::absolute(entry.path()).string();
   EXPECT_EQ(rows_at_accept_of(run.transcript, 1)[2], "") << "nothing printed yet";
-  EXPECT_EQ(rows_at_accept_of(run.transcript, 5)[2], row_of({{2, "Print File"}, {14, fitted_path(job, 67)}}));
-  EXPECT_EQ(rows_at_accept_of(run.transcript, 6)[2], row_of({{2, "Print File"}, {14, "none written"}}));
-  EXPECT_EQ(rows_at_accept_of(run.transcript, 10)[2], "") << "score entry prints nothing";
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 6)[2], row_of({{2, "Print File"}, {14, fitted_path(job, 67)}}));
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 7)[2], row_of({{2, "Print File"}, {14, "none written"}}));
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 11)[2], "") << "score entry prints nothing";
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 15)[2], row_of({{2, "Print File"}, {14, "none written"}}))
+      << "a printout ended before its first game prints nothing, not the file before";
 }
 
 }  // namespace

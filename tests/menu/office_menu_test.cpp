@@ -11,6 +11,7 @@
 
 #include "ledger/ledger_run.h"
 #include "menu/menu_screen.h"
+#include "support/wager_entry.h"
 #include "tools/programs.h"
 
 namespace tb::testing {
@@ -23,7 +24,7 @@ TestOffice::Run run_menu(TestOffice& office, const std::vector<std::string>& typ
   return office.run([&](Platform& p) { office_menu(p, registry); }, typed);
 }
 
-TEST(OfficeMenu, ListsTheLedgerFunctionsAndWhereTheOfficeIs) {
+TEST(OfficeMenu, ListsTheFunctionsAndWhereTheOfficeIs) {
   TestOffice office("2612221030");
   auto run = run_menu(office, {"99"});
   EXPECT_FALSE(run.script_ended);
@@ -31,15 +32,19 @@ TEST(OfficeMenu, ListsTheLedgerFunctionsAndWhereTheOfficeIs) {
   EXPECT_EQ(rows[1], row_of({{1, "TALLYBOOK"}, {24, "OFFICE MENU"}, {52, "TODAYS DATE"}, {65, "26/12/22"}}));
   EXPECT_EQ(rows[4], row_of({{52, "Schedule Date"}, {67, "26/12/22"}}));
   const std::vector<std::string> listed{
-      row_of({{2, "LEDGER"}}),
-      row_of({{3, "06"}, {8, "ENTER FINAL SCORES"}}),
-      row_of({{3, "07D"}, {8, "VERIFY ENTERED SCORES"}}),
-      row_of({{3, "07P"}, {8, "PRINT FINAL SCORES"}}),
+      row_of({{2, "WAGERS"}, {42, "SETTLE"}}),
+      row_of({{3, "01"}, {8, "WAGER ENTRY"}, {43, "S"}, {48, "SETTLE WAGERS"}}),
+      "",
+      row_of({{2, "LEDGER"}, {42, "REVIEW"}}),
+      row_of({{3, "06"}, {8, "ENTER FINAL SCORES"}, {43, "11"}, {48, "LINE ANALYSIS"}}),
+      row_of({{3, "07D"}, {8, "VERIFY ENTERED SCORES"}, {43, "12"}, {48, "ACCOUNT ACTIVITY"}}),
+      row_of({{3, "07P"}, {8, "PRINT FINAL SCORES"}, {43, "13"}, {48, "WAGER DELETION"}}),
       row_of({{3, "08"}, {8, "ACCOUNT FILE ADD"}}),
-      row_of({{3, "09V"}, {8, "ACCOUNT FILE VERIFY"}}),
-      row_of({{3, "09D"}, {8, "ACCOUNT DELETION"}}),
-      row_of({{3, "09"}, {8, "ACCOUNT EDITING"}}),
-      row_of({{3, "10"}, {8, "ACCOUNT FILE PRINT"}}),
+      row_of({{3, "09V"}, {8, "ACCOUNT FILE VERIFY"}, {42, "SETUP"}}),
+      row_of({{3, "09D"}, {8, "ACCOUNT DELETION"}, {43, "14"}, {48, "SETUP ODDS"}}),
+      row_of({{3, "09"}, {8, "ACCOUNT EDITING"}, {43, "15B"}, {48, "TRANSACTION LISTING"}}),
+      row_of({{3, "10"}, {8, "ACCOUNT FILE PRINT"}, {43, "15C"}, {48, "ACTION REPORT"}}),
+      row_of({{43, "15"}, {48, "PROFIT AND LOSS"}}),
   };
   for (std::size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(rows[6 + i], listed[i]);
   EXPECT_EQ(rows[19], row_of({{3, "99"}, {8, "LEAVE TALLYBOOK"}}));
@@ -119,6 +124,18 @@ TEST(OfficeMenu, SettleIsCalledWithTheMenusScheduleDate) {
   }
 }
 
+// The settlement run shows only its answers; from the menu its prompts stand beside them.
+TEST(OfficeMenu, SettlementComesWithTheMenusPromptsBesideItsAnswers) {
+  TestOffice office("2612221030");
+  auto run = run_menu(office, {"S"});
+  EXPECT_EQ(accepts_of(run.transcript).back(), "at 8,41 width 1");
+  EXPECT_EQ(run.screen.row_text(3), row_of({{48, "Run Date"}, {63, "26 12 22"}}));
+  EXPECT_EQ(run.screen.row_text(8), row_of({{10, "Results Entered As (D/C)"}, {54, "Debit"}, {61, "Credit"}}));
+  EXPECT_EQ(run.screen.row_text(10), row_of({{10, "Run Date  YY MM DD"}, {41, "26 12 22"}, {59, "26/12/22"}}));
+  EXPECT_EQ(run.screen.row_text(13), row_of({{10, "Load The Scores ?  (Y)"}}));
+  EXPECT_EQ(run.screen.row_text(17), row_of({{10, "P=Process C=Cancel"}}));
+}
+
 // A program that hands back another sport, as `wagers` hands back the last one typed.
 const FunctionTable kChangerFunctions{{"W", "TAKE WAGERS", "", "", true, {Ask::kSport}}};
 const CallOrder kChangerOrder{{Parameter::kCode, " "}, {Parameter::kSchedDate, ""}, {Parameter::kSport, "1"}};
@@ -136,7 +153,8 @@ TEST(OfficeMenu, KeepsTheSportAProgramHandsBack) {
   TestOffice office("2612221030");
   std::vector<std::string> seen;
   const Program changing = sport_changer(seen);
-  std::vector<const Program*> registry = programs();
+  // The office menu is full: the further program stands beside the ledger alone.
+  std::vector<const Program*> registry{&ledger::program()};
   registry.push_back(&changing);
   auto run = run_menu(office, {"w", "4", "06", "", "Y", "999", "99"}, registry);
   EXPECT_FALSE(run.script_ended);
@@ -152,6 +170,29 @@ TEST(OfficeMenu, KeepsTheSportAProgramHandsBack) {
   ASSERT_NE(changer + 1, listed.end());
   std::size_t col = changer->find(" CHANGER");
   EXPECT_EQ((changer + 1)->substr(col, 18), "  W    TAKE WAGERS") << "its functions stand under its name";
+}
+
+// Wager entry draws only its fields; from the menu it comes with the menu's form around
+// them, once the date dialog is answered, and the sport it hands back stays on the menu.
+TEST(OfficeMenu, WagerEntryComesWithTheMenusFormAroundItsFields) {
+  TestOffice office("2612211030");
+  open_entry_office(office);
+  auto run = run_menu(office, {"01", "3", "Y", "1001", "1", "3", "101", "25", "7", "9", "", "9999", "99"});
+  ASSERT_FALSE(run.script_ended);
+  auto dialog = rows_at_accept_of(run.transcript, 3);
+  EXPECT_EQ(dialog[5], "") << "no form during the date dialog";
+  EXPECT_EQ(dialog[16], "");
+  auto stake = rows_at_accept_of(run.transcript, 8);
+  EXPECT_EQ(stake[2], row_of({{56, "Schedule Date"}, {70, "26/12/21"}}));
+  EXPECT_EQ(stake[5], row_of({{2, "SP"}, {9, "TM#"}, {16, "TEAM NAME"}, {28, "TYP"}, {34, "AMOUNT"}, {42, "#"},
+                              {44, "PT"}, {48, "OU"}, {54, "LINE"}, {62, "TOTAL"}, {69, "TIME"}}));
+  EXPECT_EQ(stake[6], row_of({{3, "3"}, {9, "101"}, {16, "JETS"}, {28, "STR"}, {39, "0"}, {54, "+ 3.0"}}))
+      << "the entry line itself as the program writes it";
+  EXPECT_EQ(stake[16], row_of({{9, "1=Straight 2=Total 3=Parlay 4=Teaser 5=Round Robin 9=Recap"}, {71, "1"}}));
+  EXPECT_EQ(stake[20], row_of({{13, "ACCT"}, {22, "NAME"}, {34, "YTD"}, {43, "BALANCE"}, {57, "LAST ACT."}}));
+  auto back = rows_at_accept_of(run.transcript, 13);
+  EXPECT_EQ(back[3].substr(24, 3), "NFL") << "the sport typed at the counter is the menu's now";
+  EXPECT_TRUE(office.has_cust(wager_key(1001, kEntryDate, Sport('3'), 101, 1)));
 }
 
 TEST(OfficeMenu, CommandLineWithoutAProgramRunsTheMenu) {

@@ -1,11 +1,14 @@
 // The office on a real terminal: tallybook runs in a tmux pane of 80x24, the keys are
-// sent as an operator types them, and the pane is read back as the operator sees it.
+// sent as an operator types them, and the pane is read back as the operator sees it, its
+// emphasis too. tmux is one of the packages the build installs: without it the test fails.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <sstream>
 #include <thread>
 
 #include "ledger/ledger_run.h"
@@ -29,7 +32,7 @@ std::string output_of(const std::string& command, int* status = nullptr) {
 class TmuxPane {
  public:
   explicit TmuxPane(const std::filesystem::path& folder)
-      : tmux_("tmux -S '" + (folder / "tmux.socket").string() + "' -f /dev/null") {}
+      : tmux_(std::string(TALLYBOOK_TMUX) + " -S '" + (folder / "tmux.socket").string() + "' -f /dev/null") {}
   ~TmuxPane() { std::system((tmux_ + " kill-server >/dev/null 2>&1").c_str()); }
 
   // Starts `command` in a detached 80x24 session; false (with the reason) when tmux cannot.
@@ -39,8 +42,12 @@ class TmuxPane {
     return status == 0;
   }
   void keys(const std::string& typed) {
-    std::system((tmux_ + " send-keys -t office -l '" + typed + "'").c_str());
+    type_only(typed);
     std::system((tmux_ + " send-keys -t office Enter").c_str());
+  }
+  // Keys without Enter: the field is still being typed into.
+  void type_only(const std::string& typed) {
+    std::system((tmux_ + " send-keys -t office -l '" + typed + "'").c_str());
   }
   // A key by its tmux name ("C-l"), not followed by Enter.
   void key(const std::string& name) { std::system((tmux_ + " send-keys -t office " + name).c_str()); }
@@ -54,43 +61,91 @@ class TmuxPane {
     return name.substr(0, name.find('\n'));
   }
   std::string pane() { return output_of(tmux_ + " capture-pane -p -t office"); }
+  // The pane with the escape sequences of its emphasis.
+  std::string pane_with_emphasis() { return output_of(tmux_ + " capture-pane -p -e -t office"); }
   // Waits until the pane shows `text`; returns the pane as it then stands.
   std::string wait_for(const std::string& text) {
-    std::string shown;
-    for (int tries = 0; tries < 200; ++tries) {
-      shown = pane();
-      if (shown.find(text) != std::string::npos) return shown;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ADD_FAILURE() << "the pane never showed \"" << text << "\"; it shows:\n" << shown;
-    return shown;
+    return wait_until([&](const std::string& shown) { return shown.find(text) != std::string::npos; },
+                      "\"" + text + "\"");
+  }
+  // Waits until the pane's row `row` (from 1) reads `text`.
+  std::string wait_for_row(int row, const std::string& text) {
+    return wait_until(
+        [&](const std::string& shown) {
+          auto rows = printed_lines(shown);
+          return int(rows.size()) >= row && rows[row - 1] == text;
+        },
+        "\"" + text + "\" on row " + std::to_string(row));
   }
 
  private:
+  std::string wait_until(const std::function<bool(const std::string&)>& shows, const std::string& what) {
+    std::string shown;
+    for (int tries = 0; tries < 200; ++tries) {
+      shown = pane();
+      if (shows(shown)) return shown;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ADD_FAILURE() << "the pane never showed " << what << "; it shows:\n" << shown;
+    return shown;
+  }
+
   std::string tmux_;
 };
 
 std::vector<std::string> pane_rows(const std::string& pane) { return printed_lines(pane); }
 
-// The demo office made and the menu opened on it in a pane of 80x24; false when tmux cannot.
-bool open_demo_menu(TestOffice& scratch, TmuxPane& tmux, std::string& tallybook, std::string& why) {
-  const std::string db = (scratch.folder() / "demo" / "tallybook.db").string();
-  tallybook = "TALLYBOOK_NOW=2612211030 " + std::string(TALLYBOOK_BINARY) + " --db '" + db + "'";
-  std::filesystem::create_directories(scratch.folder() / "demo");
-  if (std::system((tallybook + " init --demo >/dev/null").c_str()) != 0) {
-    why = "init --demo failed";
-    return false;
+// Each row of a pane captured with its escape sequences, as "*" for a bright (bold)
+// character and " " for any other, trailing spaces removed.
+std::vector<std::string> bright_marks(const std::string& pane) {
+  std::vector<std::string> rows;
+  for (const std::string& line : printed_lines(pane)) {
+    std::string marks;
+    bool bright = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line[i] == '\x1b' && i + 1 < line.size() && line[i + 1] == '[') {
+        std::size_t end = line.find_first_of("ABCDEFGHJKSTfmnsu", i + 2);
+        if (end == std::string::npos) break;
+        if (line[end] == 'm') {
+          std::stringstream params(line.substr(i + 2, end - i - 2));
+          std::string param;
+          if (params.peek() == std::char_traits<char>::eof()) bright = false;  // "ESC[m" resets
+          while (std::getline(params, param, ';')) {
+            if (param.empty() || param == "0" || param == "22") bright = false;
+            else if (param == "1") bright = true;
+          }
+        }
+        i = end;
+        continue;
+      }
+      marks += bright ? '*' : ' ';
+    }
+    marks.erase(marks.find_last_not_of(' ') + 1);
+    rows.push_back(marks);
   }
-  return tmux.start(tallybook + "; echo tallybook-ended $?; sleep 60", why);
+  return rows;
 }
 
 // The demo office that `make run` opens: its NFL game 101 (JETS) against 102 (PATRIOTS)
 // stands on the clock's date.
+// The command that runs tallybook on a new demo office in the scratch folder, the clock at
+// 26/12/21 10:30.
+std::string demo_office_command(const TestOffice& scratch) {
+  const std::string db = (scratch.folder() / "demo" / "tallybook.db").string();
+  const std::string tallybook = "TALLYBOOK_NOW=2612211030 " + std::string(TALLYBOOK_BINARY) + " --db '" + db + "'";
+  std::filesystem::create_directories(scratch.folder() / "demo");
+  EXPECT_EQ(std::system((tallybook + " init --demo >/dev/null").c_str()), 0);
+  return tallybook;
+}
+
 TEST(RealTerminal, DemoOfficeMenuIntoFinalScoreEntryStoresTheScore) {
   TestOffice scratch;
+  const std::string tallybook = demo_office_command(scratch);
+  ASSERT_FALSE(HasFailure()) << "init --demo";
   TmuxPane tmux(scratch.folder());
-  std::string tallybook, why;
-  if (!open_demo_menu(scratch, tmux, tallybook, why)) GTEST_SKIP() << "tmux cannot start a session here: " << why;
+  std::string why;
+  ASSERT_TRUE(tmux.start(tallybook + "; echo tallybook-ended $?; sleep 60", why))
+      << "tmux cannot start a session here: " << why;
 
   tmux.wait_for("Function ?");
   tmux.keys("06");
@@ -102,7 +157,13 @@ TEST(RealTerminal, DemoOfficeMenuIntoFinalScoreEntryStoresTheScore) {
   tmux.keys("Y");
   auto entry = pane_rows(tmux.wait_for("GAME #"));
   EXPECT_EQ(entry[0], std::string(66, ' ') + "999 Ends Entry") << "the way out, above the title";
-  tmux.keys("101");
+  auto marks = bright_marks(tmux.pane_with_emphasis());
+  ASSERT_GE(marks.size(), 4u);
+  EXPECT_EQ(marks[3], row_of({{25, "***"}})) << "of the sports on row 4 only the chosen NFL is bright";
+
+  tmux.type_only("10");  // the game number half typed: the keys typed so far stand in the field
+  tmux.wait_for_row(9, row_of({{10, "10"}}));
+  tmux.keys("1");
   tmux.keys("98");
   tmux.keys("105");
   auto rows = pane_rows(tmux.wait_for("103"));
@@ -131,36 +192,92 @@ TEST(RealTerminal, DemoOfficeMenuIntoFinalScoreEntryStoresTheScore) {
   }
 }
 
+// One wager at the counter of the demo office: "01" from the menu, KNICKS +2 to win 100
+// for GARCIA, the recap, and the record and the counter on file as exported.
+TEST(RealTerminal, DemoOfficeMenuIntoWagerEntryTakesAStraightBet) {
+  TestOffice scratch;
+  const std::string tallybook = demo_office_command(scratch);
+  ASSERT_FALSE(HasFailure()) << "init --demo";
+  TmuxPane tmux(scratch.folder());
+  std::string why;
+  if (!tmux.start(tallybook + "; echo tallybook-ended $?; sleep 60", why))
+    GTEST_SKIP() << "tmux cannot start a session here: " << why;
+
+  tmux.wait_for("Function ?");
+  tmux.keys("01");
+  tmux.wait_for("Sport ?");
+  tmux.keys("1");
+  tmux.wait_for("Same Date ?");
+  tmux.keys("Y");
+  tmux.keys("1003");
+  tmux.wait_for("GARCIA");
+  tmux.keys("1");
+  tmux.keys("1");
+  tmux.keys("503");
+  tmux.wait_for("KNICKS");
+  tmux.keys("100");
+  tmux.keys("7");
+  tmux.keys("9");
+  auto rows = pane_rows(tmux.wait_for("Enter to Continue"));
+  ASSERT_GE(rows.size(), 22u);
+  EXPECT_EQ(rows[6], row_of({{3, "1"}, {9, "503"}, {16, "KNICKS"}, {28, "STR"}, {37, "100"}, {54, "+ 2.0"},
+                             {69, "10:30"}}))
+      << "the recap";
+  EXPECT_EQ(rows[21].substr(21, 6), "GARCIA");
+  tmux.keys("");
+  tmux.keys("9999");
+  tmux.wait_for("OFFICE MENU");
+  tmux.keys("99");
+  tmux.wait_for("tallybook-ended 0");
+
+  int status = 0;
+  const std::string wagers = output_of(tallybook + " export CUSTFILE 2>&1", &status);
+  ASSERT_EQ(status, 0) << wagers;
+  bool found = false;
+  for (const auto& line : printed_lines(wagers))
+    if (line.starts_with("100326122115031")) {
+      found = true;
+      EXPECT_EQ(line.substr(22, 3), "STR");
+      EXPECT_EQ(line.substr(27, 6), "000100") << "the stake";
+      EXPECT_EQ(line.substr(150, 1), "0") << "open";
+    }
+  EXPECT_TRUE(found) << wagers;
+  const std::string schedule = output_of(tallybook + " export LINEFILE 2>&1", &status);
+  for (const auto& line : printed_lines(schedule))
+    if (line.starts_with(line_key(Sport('1'), kDate, 503))) EXPECT_EQ(line.substr(197, 7), "0000100") << "straight_handle";
+}
+
 // Something else writes on the terminal, then the operator types Ctrl-L; the window is made
 // smaller than 80x24, then large again. Each time the menu stands whole, waiting as before.
 TEST(RealTerminal, CtrlLAndAResizedWindowDrawTheScreenAnew) {
   TestOffice scratch;
+  const std::string tallybook = demo_office_command(scratch);
+  ASSERT_FALSE(HasFailure()) << "init --demo";
   TmuxPane tmux(scratch.folder());
-  std::string tallybook, why;
-  if (!open_demo_menu(scratch, tmux, tallybook, why)) GTEST_SKIP() << "tmux cannot start a session here: " << why;
+  std::string why;
+  ASSERT_TRUE(tmux.start(tallybook + "; echo tallybook-ended $?; sleep 60", why))
+      << "tmux cannot start a session here: " << why;
   const auto menu = pane_rows(tmux.wait_for("Function ?"));
   ASSERT_GE(menu.size(), 24u);
+  auto until_menu = [&] {
+    auto shown = pane_rows(tmux.wait_for("OFFICE MENU"));
+    for (int tries = 0; tries < 100 && shown != menu; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      shown = pane_rows(tmux.pane());
+    }
+    return shown;
+  };
 
   std::system(("printf '\\033[HSCRIBBLED OVER THE MENU\\033[12;5HSCRIBBLE' > " + tmux.tty()).c_str());
   tmux.wait_for("SCRIBBLED");
   tmux.key("C-l");
-  auto repainted = pane_rows(tmux.wait_for("OFFICE MENU"));
-  for (int tries = 0; tries < 100 && repainted != menu; ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    repainted = pane_rows(tmux.pane());
-  }
-  EXPECT_EQ(repainted, menu) << "Ctrl-L draws the whole menu again";
+  EXPECT_EQ(until_menu(), menu) << "Ctrl-L draws the whole menu again";
 
   tmux.resize(70, 20);
   tmux.wait_for("needs at least 80 columns and 24 rows");
   tmux.keys("99");  // ignored while the window is too small
   tmux.resize(80, 24);
-  auto restored = pane_rows(tmux.wait_for("OFFICE MENU"));
-  for (int tries = 0; tries < 100 && restored != menu; ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    restored = pane_rows(tmux.pane());
-  }
-  EXPECT_EQ(restored, menu) << "the menu again, its field empty";
+  EXPECT_EQ(until_menu(), menu) << "the menu again, its field empty";
   tmux.keys("99");
   tmux.wait_for("tallybook-ended 0");
 }

@@ -57,8 +57,7 @@ TEST(BaseballGrading, PitcherConditionsThenScores) {
     games.add_score(score_record('6', 1, c.visitor_score, c.home_score));
     games.add_team_line(team_line('6', kRunDate, 1, c.visitor_score, c.started.odd));
     games.add_team_line(team_line('6', kRunDate, 2, c.home_score, c.started.even));
-    OddsTable table;
-    table.set(kBaseball, sport_odds_from(control_record('6', c.flags)));
+    OddsTable table = odds_table('6', c.flags);
     EXPECT_EQ(grade_wager(c.wager, games, table).verdict, c.expected) << c.comment;
   }
 }
@@ -83,8 +82,7 @@ TEST(BaseballGrading, PitcherConditionComesBeforeTheScore) {
       games.add_team_line(team_line('6', kRunDate, 1, 0, 11));
       games.add_team_line(team_line('6', kRunDate, 2, 0, 23));
     }
-    OddsTable table;
-    table.set(kBaseball, sport_odds_from(control_record('6')));
+    OddsTable table = odds_table('6');
     EXPECT_EQ(grade_wager(c.wager, games, table).verdict, c.expected) << c.comment;
   }
 }

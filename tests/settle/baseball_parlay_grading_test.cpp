@@ -57,8 +57,7 @@ TEST(BaseballParlayGrading, LegsMarkedNoActionAndTheRollingPayout) {
       {{{1, '2', 80, -120}, {8, '0', -2000}}, "NNNN", Verdict::kWon, "90", 50, "a total that ties is no action"},
   };
   for (const auto& c : cases) {
-    OddsTable table;
-    table.set(kBaseball, sport_odds_from(control_record('6', c.flags)));
+    OddsTable table = odds_table('6', c.flags);
     GradedWager graded = grade_wager(baseball_parlay({}, c.legs, 100), baseball_games(), table);
     EXPECT_EQ(graded.verdict, c.expected) << c.comment;
     for (int j = 1; j <= int(c.marks.size()); ++j)

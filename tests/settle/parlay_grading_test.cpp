@@ -8,22 +8,20 @@ namespace {
 
 using namespace tb::testing;
 
-// Football games of the run date: every odd team beats its opponent 27-20, except
-// 015/016 (21-20) and 017/018 (20-29); game 019/020 has no score yet.
-GameBook football_games() {
+// Games of the run date. Football: every odd team beats its opponent 27-20, except 015/016
+// (21-20) and 017/018 (20-29); game 019/020 has no score yet. NBA: 001, 003 and 005 win
+// 100-95. NCAA hoops: 001 wins 80-75, 003 80-70, 005 80-78. NCAA football: 001 wins 27-20.
+GameBook scored_games() {
   GameBook games;
   for (int odd = 1; odd <= 11; odd += 2) games.add_score(score_record('3', odd, 27, 20));
   games.add_score(score_record('3', 15, 21, 20));
   games.add_score(score_record('3', 17, 20, 29));
-  games.add_score(score_record('1', 1, 100, 95));
-  games.add_score(score_record('1', 3, 100, 95));
+  for (int odd = 1; odd <= 5; odd += 2) games.add_score(score_record('1', odd, 100, 95));
+  games.add_score(score_record('2', 1, 80, 75));
+  games.add_score(score_record('2', 3, 80, 70));
+  games.add_score(score_record('2', 5, 80, 78));
+  games.add_score(score_record('4', 1, 27, 20));
   return games;
-}
-
-OddsTable table_with(std::string_view flags) {
-  OddsTable table;
-  for (char sport = '1'; sport <= '7'; ++sport) table.set(Sport(sport), sport_odds_from(control_record(sport, flags)));
-  return table;
 }
 
 // Sides of football teams: -7.0 ties a 27-20 win, -3.0 wins it, -10.0 loses it.
@@ -77,9 +75,18 @@ TEST(ParlayGrading, TiesLowerTheOddsAndLossesEndIt) {
        Verdict::kLost, {100, 18}, "a teaser tie with the teaser flag loses"},
       {teaser({}, {'3', 1, '0', -130}, {{'3', 3, '0', -60}, {'3', 5, '0', -60}}, '0', 100, 100, 18), "NNYN",
        Verdict::kWon, {110, 10}, "the parlay flag plays no part in a teaser"},
+      {parlay({}, {'1', 1, '0', -50}, {{'1', 3, '0', -30}, {'1', 5, '0', -30}}, 100, 100, 62), "NNNN", Verdict::kWon,
+       {100, 28}, "an NBA parlay with a tie takes the NBA's 2-team odds, 10.0/28"},
+      {parlay({}, {'1', 1, '0', -50}, {{'1', 3, '0', -30}, {'1', 5, '0', -30}}, 100, 100, 62), "NNYN", Verdict::kLost,
+       {100, 62}, "the NBA's own parlay flag: its tie loses"},
+      {parlay({}, {'4', 1, '0', -70}, {{'3', 3, '0', -30}}, 100, 100, 25), "NNNN", Verdict::kWon, {105, 10},
+       "down to one team: the straight odds of the first team's sport, NCAA football's 10.5/10"},
+      {teaser({}, {'2', 1, '0', -90}, {{'2', 3, '0', -130}, {'2', 5, '0', -50}}, '0', 100, 100, 19), "NNNN",
+       Verdict::kWon, {110, 11},
+       "NCAA hoops 4 points: -9.0 to -5.0 ties, the other two win; its own 2-team table A odds 11.0/11"},
   };
   for (const auto& c : cases) {
-    GradedWager graded = grade_wager(c.wager, football_games(), table_with(c.flags));
+    GradedWager graded = grade_wager(c.wager, scored_games(), odds_table(c.wager.get(cust::sport_code)[0], c.flags));
     EXPECT_EQ(graded.verdict, c.expected) << c.comment;
     EXPECT_EQ(graded.wager.get(cust::lay_odds), c.odds_after.lay10) << c.comment;
     EXPECT_EQ(graded.wager.get(cust::take_odds), c.odds_after.take) << c.comment;
@@ -102,9 +109,11 @@ TEST(ParlayGrading, TeaserPointsMoveEveryScoredLine) {
        "basketball option 1 moves 4.5: -9.5 to -5.0 ties; the push ends it before the next line moves"},
       {teaser({}, {'1', 1, '0', -95}, {{'1', 3, '0', -100}}, '2', 100, 130, 10), Verdict::kPush, -45, {-50},
        "basketball option 2 moves 5.0: -9.5 to -4.5 wins, -10.0 to -5.0 ties: push"},
+      {teaser({}, {'2', 1, '0', -90}, {{'2', 3, '0', -130}, {'2', 5, '0', -50}}, '0', 100, 100, 19), Verdict::kWon,
+       -50, {-90, -10}, "NCAA hoops is basketball: option 0 moves 4.0 (-9.0 to -5.0 ties by 5, the others win)"},
   };
   for (const auto& c : cases) {
-    GradedWager graded = grade_wager(c.wager, football_games(), table_with("NNNN"));
+    GradedWager graded = grade_wager(c.wager, scored_games(), odds_table(c.wager.get(cust::sport_code)[0]));
     EXPECT_EQ(graded.verdict, c.expected) << c.comment;
     EXPECT_EQ(graded.wager.get(cust::wager_line), c.first_line) << c.comment;
     for (int j = 1; j <= int(c.leg_lines.size()); ++j)

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "settle/balance_posting.h"
 #include "settle/figure_format.h"
 #include "settle/payout_rules.h"
 
@@ -18,6 +17,8 @@ TEST(PayoutRules, EveryTruncationAsTheOfficeDoesIt) {
       {lay_take_risk(25, 110, 10), 27, "lay/take: stake 25 risks 27 (27.5 truncated)"},
       {lay_take_risk(50, 105, 10), 52, "lay/take: stake 50 at 10.5/10: 52.5 truncated"},
       {lay_take_risk(7, 110, 3), 25, "lay/take: 7/3 truncated to 2.3 first, times 11.0 is 25.3"},
+      {lay_take_risk(2, 110, 3), 6, "lay/take: 2/3 truncated to 0.6 first, times 11.0 is 6.6 (7.3 in one division)"},
+      {lay_take_risk(15, 110, 20), 7, "lay/take: 15/20 truncated to 0.7 first, times 11.0 is 7.7 (8.25 in one)"},
       {lay_take_risk(100, 110, 0), 0, "lay/take: TK 0 divides to 0"},
       {lay_take_risk(-100, 110, 10), -110, "lay/take: a negative stake, the opposite sign"},
       {multi_team_win(100, 100, 26), 260, "multi-team: 100 at 10.0/26"},
@@ -59,36 +60,38 @@ TEST(PayoutRules, RollingValueInCents) {
       {-100, {{false, 1500}}, -150, "a negative stake"},
       {1, {{false, -3000}}, 0, "0.33 won rounds to 0"},
       {1, {{false, 1500}}, 2, "1.50 won rounds half up to 2"},
+      {100, {{false, 1505}}, 151, "+150.5: the price's tenths count, 150.50 won rounds to 151"},
+      {33, {{false, 1505}, {false, 1897}}, 206,
+       "+150.5 then +189.7: 33.00 + 49.67 (49.665 rounded) = 82.67; 82.67 x 189.7 = 15,682.499 truncated to the "
+       "cent 15,682.49, over 100 rounded 156.82: 239.49, 206.49 won"},
   };
   for (const auto& c : cases) EXPECT_EQ(rolling_win(c.stake, c.teams), c.expected) << c.comment;
 }
 
-TEST(FigureFormat, NineCharactersSixDigitsFloatingMinus) {
+TEST(FigureFormat, NineCharactersAndEveryDigitFloatingMinus) {
   struct Case {
     Amount amount;
+    int col;  // where the text starts, for a field at column 64
     const char* shown;
   };
   const Case cases[] = {
-      {123456, "  123,456"},   // two spaces: the sign position is blank
-      {-1234, "   -1,234"},
-      {0, "        0"},
-      {-123456, " -123,456"},
-      {999, "      999"},
-      {1000, "    1,000"},
-      {1234567, "  234,567"},  // the millions digit is not shown
-      {-5, "       -5"},
+      {123456, 64, "  123,456"},   // two spaces: the sign position is blank
+      {-1234, 64, "   -1,234"},
+      {0, 64, "        0"},
+      {-123456, 64, " -123,456"},
+      {999, 64, "      999"},
+      {1000, 64, "    1,000"},
+      {-5, 64, "       -5"},
+      {1234567, 64, "1,234,567"},      // the millions digit takes the sign's blank
+      {-1234567, 63, "-1,234,567"},    // one column more, to the left
+      {-2851150, 63, "-2,851,150"},
+      {123456789, 62, "123,456,789"},  // the last column stays at 72
   };
-  for (const auto& c : cases) EXPECT_EQ(figure_text(c.amount), c.shown) << c.amount;
-}
-
-TEST(YearToDate, FourSignedDigitsTakeTheLowestFourOfTheNet) {
-  const RuleCase cases[] = {
-      {add_to_year_to_date(0, 12345), 2345, "ytd 0 + 12345 = 2345"},
-      {add_to_year_to_date(9000, 2000), 1000, "the carry is lost"},
-      {add_to_year_to_date(-50, 20), -30, "signed"},
-      {add_to_year_to_date(100, -12345), -2245, "only -2345 takes part"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.comment;
+  for (const auto& c : cases) {
+    PlacedFigure figure = figure_at(c.amount, 64);
+    EXPECT_EQ(figure.text, c.shown) << c.amount;
+    EXPECT_EQ(figure.col, c.col) << c.amount;
+  }
 }
 
 }  // namespace

@@ -1,34 +1,27 @@
 // A settlement run killed in the middle leaves the files as they were before it, and the
-// next run of the date settles it in full. The run is the real program, killed with
-// SIGKILL once its uncommitted work has begun to reach the disk.
+// next run of the date settles it in full. The run is killed with SIGKILL: the real
+// program once its uncommitted work has begun to reach the disk, and the run in a child
+// process at chosen records late in the run.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
-#include <random>
-#include <thread>
 
+#include "common/storage.h"
 #include "common/unit_of_work.h"
+#include "settle/settle.h"
+#include "support/killed_program.h"
 #include "support/office_fixtures.h"
-
-extern char** environ;
 
 namespace tb::testing {
 namespace {
 
 constexpr int kAccounts = 300;
 constexpr int kWagersPerAccount = 100;  // 30,000 wagers of the run date: more than the page cache holds
-
-std::filesystem::path fresh_folder() {
-  std::random_device seed;
-  auto folder = std::filesystem::temp_directory_path() / ("tallybook-kill-" + std::to_string(seed()));
-  std::filesystem::create_directories(folder);
-  return folder;
-}
 
 // Games 001..020 of sports 3, every odd team winning 24-20; straight bets on both sides.
 void build_office(const std::filesystem::path& db) {
@@ -50,15 +43,6 @@ void build_office(const std::filesystem::path& db) {
   unit.commit();
 }
 
-std::vector<std::string> records_of(Office& office, const FileKind& kind) {
-  IndexedFile file(office, kind);
-  file.open_input_output();
-  std::vector<char> buffer(file.record_length());
-  std::vector<std::string> records;
-  while (file.read_next(buffer.data()).is_ok()) records.emplace_back(buffer.data(), buffer.size());
-  return records;
-}
-
 struct Snapshot {
   std::vector<std::string> lines, accounts, nets;
   friend bool operator==(const Snapshot&, const Snapshot&) = default;
@@ -69,71 +53,6 @@ Snapshot snapshot(const std::filesystem::path& db) {
   return {records_of(office, kLineFileKind), records_of(office, kCustFileKind), records_of(office, kNetFileKind)};
 }
 
-std::uintmax_t size_of(const std::filesystem::path& file) {
-  std::error_code ec;
-  auto size = std::filesystem::file_size(file, ec);
-  return ec ? 0 : size;
-}
-
-bool transcript_shows(const std::filesystem::path& transcript, std::string_view text) {
-  std::ifstream in(transcript);
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return all.find(text) != std::string::npos;
-}
-
-// The program with its script read from a pipe, so the test answers as the run goes.
-class SettleProcess {
- public:
-  SettleProcess(const std::filesystem::path& db, const std::filesystem::path& transcript) {
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    std::vector<std::string> args = {TALLYBOOK_BINARY, "--db", db.string(), "--script", "-",
-                                     "--screens", transcript.string(), "settle", "  ", std::string(kRunDate), " ", " "};
-    std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, TALLYBOOK_BINARY, &actions, nullptr, argv.data(), environ) != 0)
-      throw std::runtime_error("spawn");
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[0]);
-    input_ = fds[1];
-  }
-  ~SettleProcess() {
-    if (input_ >= 0) close(input_);
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  void type(std::string_view lines) { ASSERT_EQ(write(input_, lines.data(), lines.size()), ssize_t(lines.size())); }
-  // Returns whether the process was still running when killed.
-  bool kill_now() {
-    bool running = waitpid(pid_, nullptr, WNOHANG) == 0;
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-    return running;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int input_ = -1;
-};
-
-template <class Condition>
-bool wait_for(Condition condition, std::chrono::seconds limit = std::chrono::seconds(60)) {
-  auto until = std::chrono::steady_clock::now() + limit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
-  return true;
-}
-
 TEST(SettleKilledMidRun, LeavesTheFilesAsBeforeAndTheNextRunSettlesInFull) {
   auto folder = fresh_folder();
   auto db = folder / "office.db", transcript = folder / "screens.txt";
@@ -142,7 +61,7 @@ TEST(SettleKilledMidRun, LeavesTheFilesAsBeforeAndTheNextRunSettlesInFull) {
   Snapshot before = snapshot(db);
 
   {
-    SettleProcess run(db, transcript);
+    ProgramProcess run(db, transcript, {"settle", "  ", std::string(kRunDate), " ", " "});
     run.type("D\n\n\n\nY\n");  // Debit, the date kept, start
     ASSERT_TRUE(wait_for([&] { return transcript_shows(transcript, "at 15,46"); })) << "scores never loaded";
     std::uintmax_t loaded = size_of(wal);
@@ -167,10 +86,11 @@ TEST(SettleKilledMidRun, LeavesTheFilesAsBeforeAndTheNextRunSettlesInFull) {
   accounts.open_input_output();
   while (accounts.read_next(record).is_ok()) {
     if (is_master(record)) {
-      // 50 bets on odd teams win 100 each, 50 on even teams lose 110 each; a layoff
-      // account's net counts the other way.
-      Amount net = 50 * 100 - 50 * 110;
-      EXPECT_EQ(record.get(cust::balance), 1000 + (is_layoff_account(int(record.get(cust::acct_no))) ? -net : net));
+      // 50 bets on odd teams win 100 each, 50 on even teams lose 110 each: -500; the
+      // layoff accounts 0101 to 0110 count it the other way.
+      Amount acct_no = record.get(cust::acct_no);
+      bool layoff = acct_no >= 101 && acct_no <= 110;
+      EXPECT_EQ(record.get(cust::balance), layoff ? 1500 : 500) << "account " << acct_no;
     } else if (!is_anchor(record)) {
       EXPECT_EQ(record.get(cust::wager_status), "9");
       ++posted;
@@ -179,6 +99,107 @@ TEST(SettleKilledMidRun, LeavesTheFilesAsBeforeAndTheNextRunSettlesInFull) {
   EXPECT_EQ(posted, kAccounts * kWagersPerAccount);
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
+}
+
+// Accounts 0001, 0002 and the layoff account 0110, 1000 each: 0001 wins 100 on 001 -3.5
+// (24-20), 0002 loses 110 on 002 +3.5, 0110 wins 100 on 001.
+void build_small_office(const std::filesystem::path& db) {
+  Office office = Office::create(db);
+  UnitOfWork unit(office);
+  LineFile lines(office);
+  CustFile accounts(office);
+  for (char sport = '1'; sport <= '7'; ++sport) EXPECT_TRUE(lines.write(control_record(sport)).is_ok());
+  EXPECT_TRUE(lines.write(team_line('3', kRunDate, 1, 24)).is_ok());
+  EXPECT_TRUE(lines.write(team_line('3', kRunDate, 2, 20)).is_ok());
+  EXPECT_TRUE(accounts.write(anchor_record()).is_ok());
+  for (int acct : {1, 2, 110}) EXPECT_TRUE(accounts.write(account(acct, 1000)).is_ok());
+  EXPECT_TRUE(accounts.write(straight_bet({.acct_no = 1}, '3', 1, -35, 100)).is_ok());
+  EXPECT_TRUE(accounts.write(straight_bet({.acct_no = 2}, '3', 2, +35, 100)).is_ok());
+  EXPECT_TRUE(accounts.write(straight_bet({.acct_no = 110}, '3', 1, -35, 100)).is_ok());
+  unit.commit();
+}
+
+// The whole run of the date on the scripted terminal, in this process.
+void settle_in_process(Office& office, const std::filesystem::path& folder) {
+  std::stringstream script, transcript;
+  for (const auto& line : full_run_script()) script << line << '\n';
+  ScriptedTerminal terminal(script, &transcript);
+  Clock clock = Clock::fixed("2612221030");
+  Printer printer(folder / "print", clock);
+  Platform platform{office, terminal, printer, clock};
+  settle::settle(platform, {"  ", std::string(kRunDate), " ", " "});
+}
+
+// The run's own connection kills the process when it rewrites the record of `key`: a
+// trigger calls a function that raises SIGKILL, before anything is committed.
+void kill_when_rewritten(Office& office, const FileKind& file, std::string_view key) {
+  sqlite3* db = office.storage().db();
+  auto kill_now = [](sqlite3_context*, int, sqlite3_value**) { raise(SIGKILL); };
+  ASSERT_EQ(sqlite3_create_function(db, "kill_now", 0, SQLITE_UTF8, nullptr, kill_now, nullptr, nullptr), SQLITE_OK);
+  std::string hex;
+  for (unsigned char c : key) {
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02X", c);
+    hex += digits;
+  }
+  std::string trigger = "CREATE TEMP TRIGGER kill_point AFTER UPDATE ON main." + std::string(file.name) +
+                        " WHEN NEW.key = X'" + hex + "' BEGIN SELECT kill_now(); END";
+  office.storage().exec(trigger.c_str());
+}
+
+TEST(SettleKilledLate, AfterTheSportTotalsOrAtTheLastBalanceLeavesTheFilesAsBefore) {
+  struct KillPoint {
+    const FileKind& file;
+    std::string key;
+    const char* comment;
+  };
+  const KillPoint points[] = {
+      {kLineFileKind, control_key(kHockey), "the last per-sport totals posted (hockey's control record)"},
+      {kCustFileKind, master_key(110), "the last account's balance being posted"},
+  };
+  for (const auto& point : points) {
+    auto folder = fresh_folder();
+    auto db = folder / "office.db";
+    build_small_office(db);
+    Snapshot before = snapshot(db);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      alarm(60);  // never outlive a kill point that was not reached
+      try {
+        Office office = Office::open(db);
+        kill_when_rewritten(office, point.file, point.key);
+        settle_in_process(office, folder);
+      } catch (...) {
+      }
+      _exit(1);  // not reached when the run is killed where the test says
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << point.comment << ": the run was not killed there";
+    EXPECT_TRUE(snapshot(db) == before) << point.comment << ": a killed run changed the files";
+
+    {
+      Office office = Office::open(db);
+      settle_in_process(office, folder);
+    }
+    Office office = Office::open(db);
+    CustFile accounts(office);
+    accounts.open_input_output();
+    const std::pair<int, Amount> balances[] = {{1, 1100}, {2, 890}, {110, 900}};
+    for (const auto& [acct_no, balance] : balances) {
+      CustRecord master;
+      ASSERT_TRUE(accounts.read(master_key(acct_no), master).is_ok());
+      EXPECT_EQ(master.get(cust::balance), balance) << point.comment << ": account " << acct_no << " after the next run";
+    }
+    LineFile lines(office);
+    lines.open_input_output();
+    LineRecord football;
+    ASSERT_TRUE(lines.read(control_key(Sport('3')), football).is_ok());
+    EXPECT_EQ(football.get(line::run_totals(line::kStraightWagered)), 220) << point.comment << ": posted once";
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
 }
 
 }  // namespace

@@ -88,6 +88,35 @@ TEST_F(SettleRun, SettlesTheDateEndToEnd) {
             (std::vector<std::string>{"8,41", "10,41", "10,44", "10,47", "13,46", "15,46", "17,33", "24,35"}));
 }
 
+// The layoff accounts are 0101 to 0110: each account at the edges wins 100 on 001 -3.5.
+TEST(SettleLayoffs, OnlyAccounts0101To0110CountTheOtherWay) {
+  TestOffice office;
+  open_office(office);
+  add_game(office, '3', 1, 24, 20);
+  struct Case {
+    int acct_no;
+    Amount balance;
+    const char* comment;
+  };
+  const Case cases[] = {
+      {100, 100, "0100 is an ordinary account"},
+      {101, -100, "0101 is the first layoff account"},
+      {110, -100, "0110 is the last layoff account"},
+      {111, 100, "0111 is an ordinary account"},
+  };
+  for (const auto& c : cases) {
+    office.put(account(c.acct_no, 0));
+    office.put(straight_bet({.acct_no = c.acct_no}, '3', 1, -35, 100));
+  }
+  auto run = office.run(settle_on(), full_run_script('D'));
+  ASSERT_FALSE(run.script_ended);
+  for (const auto& c : cases) EXPECT_EQ(office.cust(master_key(c.acct_no)).get(cust::balance), c.balance) << c.comment;
+  LineRecord football = office.line(control_key(Sport('3')));
+  EXPECT_EQ(football.get(line::run_totals(line::kStraightWagered)), 220) << "0100 and 0111 only, 110 laid each";
+  EXPECT_EQ(football.get(line::run_totals(line::kStraightResult)), 200);
+  EXPECT_EQ(run.screen.text_at(18, 54, 19), "This Run:         0") << "+100 - 100 - 100 + 100";
+}
+
 TEST_F(SettleRun, RewritesTheLoweredOddsTeasedLinesAndNoActionMarks) {
   add_game(office, '3', 3, 27, 20);
   add_game(office, '3', 5, 30, 10);

@@ -8,12 +8,6 @@ namespace {
 
 using namespace tb::testing;
 
-OddsTable table_with(std::string_view flags) {
-  OddsTable table;
-  for (char sport = '1'; sport <= '7'; ++sport) table.set(Sport(sport), sport_odds_from(control_record(sport, flags)));
-  return table;
-}
-
 struct StraightCase {
   CustRecord wager;
   int first_score, second_score;  // of game 001/002; game 003/004 has no score
@@ -43,7 +37,7 @@ TEST(StraightAndTotalGrading, MarginAndCombinedScoreAgainstTheLine) {
   for (const auto& c : cases) {
     GameBook games;
     games.add_score(score_record(c.wager.get(cust::sport_code)[0], 1, c.first_score, c.second_score));
-    EXPECT_EQ(grade_wager(c.wager, games, table_with(c.flags)).verdict, c.expected) << c.comment;
+    EXPECT_EQ(grade_wager(c.wager, games, odds_table(c.wager.get(cust::sport_code)[0], c.flags)).verdict, c.expected) << c.comment;
   }
 }
 

@@ -43,6 +43,12 @@ TEST(FinishingAGradedWager, ResultThisRunAndSharesPerSport) {
       {straight_bet({}, '3', 1, 0, 100), WagerKind::kStraight, Verdict::kPush, D, 0, 0, {}, "push: no totals"},
       {straight_bet({.acct_no = 101}, '3', 1, 0, 100), WagerKind::kStraight, Verdict::kWon, D, 100, -100, {},
        "layoff won straight: This Run goes down, no totals"},
+      {straight_bet({.acct_no = 110}, '3', 1, 0, 100), WagerKind::kStraight, Verdict::kWon, D, 100, -100, {},
+       "0110 is the last layoff account"},
+      {straight_bet({.acct_no = 100}, '3', 1, 0, 100), WagerKind::kStraight, Verdict::kWon, D, 100, 100,
+       {{'3', kStraightWagered, 110}, {'3', kStraightResult, 100}}, "0100 is an ordinary account"},
+      {straight_bet({.acct_no = 111}, '3', 1, 0, 100), WagerKind::kStraight, Verdict::kWon, D, 100, 100,
+       {{'3', kStraightWagered, 110}, {'3', kStraightResult, 100}}, "0111 is an ordinary account"},
       {three_team, WagerKind::kParlay, Verdict::kWon, C, 180, 180,
        {{'3', kParlayWagered, 10}, {'3', kParlayResult, -60}, {'4', kParlayWagered, 10}, {'4', kParlayResult, -60},
         {'1', kParlayWagered, 10}, {'1', kParlayResult, -60}},
@@ -77,7 +83,7 @@ TEST(FinishingAGradedWager, ResultThisRunAndSharesPerSport) {
     GradedWager graded{c.kind, c.verdict, c.wager};
     SportTotals totals;
     Amount this_run = 0;
-    finish_graded_wager(graded, c.choice, totals, this_run);
+    EXPECT_TRUE(finish_graded_wager(graded, c.choice, totals, this_run)) << c.comment;
     EXPECT_EQ(graded.wager.get(cust::result_amount), c.result) << c.comment;
     EXPECT_EQ(graded.wager.get(cust::wager_status), "8") << c.comment;
     EXPECT_EQ(this_run, c.this_run) << c.comment;

@@ -1,5 +1,7 @@
 #include "support/record_builders.h"
 
+#include <algorithm>
+
 #include "common/display_edit.h"
 
 namespace tb::testing {
@@ -42,24 +44,61 @@ CustRecord multi_team(WagerKey key, std::string_view type, Leg first, const std:
   return wager;
 }
 
+void set_lines(LineRecord& team, const std::vector<LineAction>& lines) {
+  for (int k = 1; k <= int(lines.size()); ++k) {
+    team.set(line::slot_line(k), lines[k - 1].line);
+    team.set(line::slot_line_action(k), lines[k - 1].action);
+  }
+  team.set(line::line_slots_used, Amount(lines.size()));
+  team.set(line::cur_line_slot, std::max<Amount>(Amount(lines.size()), 1));
+}
+
+void set_totals(LineRecord& team, const std::vector<TotalAction>& totals) {
+  for (int k = 1; k <= int(totals.size()); ++k) {
+    team.set(line::slot_total(k), totals[k - 1].total);
+    team.set(line::slot_total_action(k), totals[k - 1].over);
+    team.set(line::slot_total_action(k + int(line::kTotalSlots)), totals[k - 1].under);
+  }
+  team.set(line::total_slots_used, Amount(totals.size()));
+  team.set(line::cur_total_slot, std::max<Amount>(Amount(totals.size()), 1));
+}
+
+void set_baseball(LineRecord& team, const std::vector<LineAction>& prices, const std::vector<TotalAction>& totals) {
+  for (int k = 1; k <= int(prices.size()); ++k) {
+    team.set(line::ml_price(k), prices[k - 1].line);
+    team.set(line::ml_action(k), prices[k - 1].action);
+  }
+  for (int k = 1; k <= int(totals.size()); ++k) {
+    team.set(line::bb_total(k), totals[k - 1].total);
+    team.set(line::bb_over_action(k), totals[k - 1].over);
+    team.set(line::bb_under_action(k), totals[k - 1].under);
+  }
+  team.set(line::cur_ml_slot, std::max<Amount>(Amount(prices.size()), 1));
+  team.set(line::ml_slots_used, Amount(prices.size()));
+  team.set(line::cur_bb_total_slot, std::max<Amount>(Amount(totals.size()), 1));
+  team.set(line::bb_total_slots_used, Amount(totals.size()));
+}
+
 }  // namespace
 
 LineRecord control_record(char sport, std::string_view collect_flags) {
   LineRecord record;
   record.put_raw(line::line_key, control_key(Sport(sport)));
-  set_odds(record, line::straight_odds, 110, 10);
+  const Amount lower = sport - '3';  // football's takes, lowered for the other sports
+  const Amount straight_lay = sport == '4' ? 105 : 110;
+  set_odds(record, line::straight_odds, straight_lay, 10);
   set_odds(record, line::total_odds, 110, 10);
-  set_odds(record, line::parlay_odds(2), 100, 26);
-  set_odds(record, line::parlay_odds(3), 100, 60);
-  set_odds(record, line::parlay_odds(4), 10, 10);
-  set_odds(record, line::parlay_odds(5), 10, 20);
+  set_odds(record, line::parlay_odds(2), 100, 26 - lower);
+  set_odds(record, line::parlay_odds(3), 100, 60 - lower);
+  set_odds(record, line::parlay_odds(4), 10, 10 - lower);
+  set_odds(record, line::parlay_odds(5), 10, 20 - lower);
   const Amount two_team_lay[] = {110, 120, 130};
   for (int type = 1; type <= 3; ++type) {
-    set_odds(record, line::teaser_odds(type, 2), two_team_lay[type - 1], 10);
-    set_odds(record, line::teaser_odds(type, 3), 100, 18);
-    set_odds(record, line::teaser_odds(type, 4), 100, 30);
-    set_odds(record, line::teaser_odds(type, 5), 100, 45);
-    set_odds(record, line::teaser_odds(type, 6), 100, 60);
+    set_odds(record, line::teaser_odds(type, 2), two_team_lay[type - 1], 10 - lower);
+    set_odds(record, line::teaser_odds(type, 3), 100, 18 - lower);
+    set_odds(record, line::teaser_odds(type, 4), 100, 30 - lower);
+    set_odds(record, line::teaser_odds(type, 5), 100, 45 - lower);
+    set_odds(record, line::teaser_odds(type, 6), 100, 60 - lower);
   }
   record.set(line::straight_imbalance, 0);
   record.set(line::total_imbalance, 0);
@@ -175,6 +214,24 @@ CustRecord baseball_parlay(WagerKey key, const std::vector<BaseballLeg>& legs, A
     wager.set(cust::bb_leg_total_price(j), leg.total_price);
   }
   wager.put_raw(cust::bb_parlay_tail, "+000000");
+  return wager;
+}
+
+LineRecord team_with_action(char sport, std::string_view date, int team_no, std::string_view name,
+                            const std::vector<LineAction>& lines, const std::vector<TotalAction>& totals) {
+  LineRecord team = new_team_record(Sport(sport), date, team_no, name);
+  if (sport == '6') {
+    set_baseball(team, lines, totals);
+  } else {
+    set_lines(team, lines);
+    set_totals(team, totals);
+  }
+  return team;
+}
+
+CustRecord with_status(CustRecord wager, char status, Amount result) {
+  wager.put_raw(cust::wager_status, std::string(1, status));
+  wager.set(cust::result_amount, result);
   return wager;
 }
 

@@ -16,10 +16,15 @@ namespace tb::testing {
 
 inline constexpr std::string_view kRunDate = "261221";
 
-// The odds every control record of these tests carries (LAY in tenths, TK):
+// The odds of the control records of these tests (LAY in tenths, TK). Football (sport 3),
+// which most expectations use:
 //   straight 11.0/10, total 11.0/10, parlays 2: 10.0/26, 3: 10.0/60, 4: 1.0/10, 5: 1.0/20,
 //   teaser table A 2..6: 11.0/10, 10.0/18, 10.0/30, 10.0/45, 10.0/60; table B and C the
 //   same with LAY 12.0 and 13.0 for two teams.
+// Every other sport s differs, so that a rule reading the wrong sport's record shows: each
+// parlay and teaser TK is football's lowered by s - 3 (NBA: 2 teams 10.0/28, teaser A 2..6
+// 11.0/12, 10.0/20, 10.0/32, 10.0/47, 10.0/62; NCAA football: 10.0/25, teaser A 11.0/9,
+// 10.0/17, ...), and NCAA football (sport 4) lays 10.5 to take 10 straight.
 // `collect_flags`: straight, total, parlay, teaser ("Y" a tie loses).
 LineRecord control_record(char sport, std::string_view collect_flags = "NNNN");
 
@@ -79,5 +84,27 @@ struct BaseballLeg {
   Pitchers pitchers = {};
 };
 CustRecord baseball_parlay(WagerKey key, const std::vector<BaseballLeg>& legs, Amount stake);
+
+// A team of a schedule with the action wager entry has taken on it: the lines it has
+// carried in slot order with the stakes at each, and the totals with their over and under
+// stakes (baseball: its money-line and total slots).
+struct LineAction {
+  Amount line;    // a spread in tenths; baseball: the money line
+  Amount action;  // the stakes taken at it
+};
+
+struct TotalAction {
+  Amount total;  // in tenths
+  Amount over, under;
+};
+
+// Slots 1 up hold `lines` and `totals` in order, with their counts of slots in use; the
+// current slots are the last ones used.
+LineRecord team_with_action(char sport, std::string_view date, int team_no, std::string_view name,
+                            const std::vector<LineAction>& lines, const std::vector<TotalAction>& totals = {});
+
+// A wager as settlement leaves it: graded ("8") or posted ("9") with its won (+) or lost
+// (-) amount; "5" the zero-stake status wager entry writes.
+CustRecord with_status(CustRecord wager, char status, Amount result = 0);
 
 }  // namespace tb::testing

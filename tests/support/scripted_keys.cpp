@@ -1,5 +1,7 @@
 #include "support/scripted_keys.h"
 
+#include <gtest/gtest.h>
+
 namespace tb::testing {
 namespace {
 
@@ -38,7 +40,10 @@ std::vector<std::string> rows_at_accept_of(const std::string& transcript, int n)
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (lines[i].starts_with(heading) && i + kRows < lines.size())
       return {lines.begin() + i + 1, lines.begin() + i + 1 + kRows};
-  return {};
+  // A failure of the test that asked, with 24 empty rows so that its checks go on safely.
+  ADD_FAILURE() << "the transcript holds no accept " << n << " (it holds " << accepts_of(transcript).size()
+                << " accepts)";
+  return std::vector<std::string>(kRows);
 }
 
 std::string row_of(const std::vector<std::pair<int, std::string>>& texts) {

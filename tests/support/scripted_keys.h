@@ -15,7 +15,8 @@ struct ScriptedKeys {
 
   // "at ROW,COL width W" of every accept, in order.
   std::vector<std::string> accepts() const;
-  // The 24 rows as they stood while accept `n` (from 1) waited.
+  // The 24 rows as they stood while accept `n` (from 1) waited; a transcript without that
+  // accept fails the test (and gives 24 empty rows).
   std::vector<std::string> rows_at_accept(int n) const;
 
   std::stringstream script, transcript;

@@ -16,7 +16,50 @@ std::filesystem::path new_folder() {
   return base;
 }
 
+// The scripted terminal that lets the test act while an accept waits.
+class HookedTerminal : public ScriptedTerminal {
+ public:
+  HookedTerminal(std::istream& script, std::ostream* transcript, const std::function<void(int)>& before_accept)
+      : ScriptedTerminal(script, transcript), before_accept_(before_accept) {}
+
+ protected:
+  std::string read_field(const Field& field) override {
+    if (before_accept_) before_accept_(accepts() + 1);
+    return ScriptedTerminal::read_field(field);
+  }
+
+ private:
+  const std::function<void(int)>& before_accept_;
+};
+
+TestOffice::Run run_on(Office& office, const Printer& printer, const Clock& clock,
+                       const std::function<void(Platform&)>& program, const std::vector<std::string>& script,
+                       const std::function<void(int)>& before_accept) {
+  std::stringstream lines, transcript;
+  for (const auto& line : script) lines << line << '\n';
+  HookedTerminal terminal(lines, &transcript, before_accept);
+  Platform platform{office, terminal, printer, clock};
+  TestOffice::Run result;
+  try {
+    program(platform);
+  } catch (const ScriptEnded&) {
+    result.script_ended = true;
+  }
+  result.screen = terminal.screen();
+  result.transcript = transcript.str();
+  return result;
+}
+
 }  // namespace
+
+std::vector<std::string> records_of(Office& office, const FileKind& kind) {
+  IndexedFile file(office, kind);
+  file.open_input_output();
+  std::vector<char> buffer(file.record_length());
+  std::vector<std::string> records;
+  while (file.read_next(buffer.data()).is_ok()) records.emplace_back(buffer.data(), buffer.size());
+  return records;
+}
 
 TestOffice::TestOffice(std::string_view now)
     : folder_(new_folder()),
@@ -68,19 +111,18 @@ bool TestOffice::has_cust(std::string_view key) {
 
 TestOffice::Run TestOffice::run(const std::function<void(Platform&)>& program,
                                 const std::vector<std::string>& script) {
-  std::stringstream lines, transcript;
-  for (const auto& line : script) lines << line << '\n';
-  ScriptedTerminal terminal(lines, &transcript);
-  Platform platform{*office_, terminal, printer_, clock_};
-  Run result;
-  try {
-    program(platform);
-  } catch (const ScriptEnded&) {
-    result.script_ended = true;
-  }
-  result.screen = terminal.screen();
-  result.transcript = transcript.str();
-  return result;
+  return run_on(*office_, printer_, clock_, program, script, nullptr);
+}
+
+TestOffice::Run TestOffice::run(const std::function<void(Platform&)>& program, const std::vector<std::string>& script,
+                                const std::function<void(int)>& before_accept) {
+  return run_on(*office_, printer_, clock_, program, script, before_accept);
+}
+
+TestOffice::Run TestOffice::run_elsewhere(const std::function<void(Platform&)>& program,
+                                          const std::vector<std::string>& script) {
+  Office elsewhere = Office::open(db_);
+  return run_on(elsewhere, printer_, clock_, program, script, nullptr);
 }
 
 std::vector<std::string> TestOffice::printed() const {

@@ -17,6 +17,9 @@
 
 namespace tb::testing {
 
+// Every record of a file of the office, in key order, as bytes.
+std::vector<std::string> records_of(Office& office, const FileKind& kind);
+
 class TestOffice {
  public:
   // A new, empty office (every file present, no records) with the clock at `now` (YYMMDDHHMM).
@@ -46,6 +49,12 @@ class TestOffice {
     bool script_ended = false;
   };
   Run run(const std::function<void(Platform&)>& program, const std::vector<std::string>& script);
+  // As run, with `before_accept(n)` called while accept n (from 1) waits, before its line is
+  // typed: what another terminal does between this program's read and its write.
+  Run run(const std::function<void(Platform&)>& program, const std::vector<std::string>& script,
+          const std::function<void(int)>& before_accept);
+  // A program at another terminal: its own connection to the same office file.
+  Run run_elsewhere(const std::function<void(Platform&)>& program, const std::vector<std::string>& script);
 
   // The files the printer wrote, oldest first, each as its whole text.
   std::vector<std::string> printed() const;

@@ -118,6 +118,44 @@ TEST(CommandLine, TheOfficeIsNamedByDbElseBySettingElseInTheCurrentFolder) {
   EXPECT_TRUE(std::filesystem::exists(test.folder() / "tallybook.db")) << "else tallybook.db in the current folder";
 }
 
+// The print folder: `--printer DIR`, else the setting TALLYBOOK_PRINTER, else print/ beside
+// the office, wherever the command is run from. Each case prints the account balances of
+// the demo office and looks where the job landed.
+TEST(CommandLine, ReportsLandInThePrinterFolderElseTheSettingElseBesideTheOffice) {
+  struct Case {
+    bool option, setting;
+    const char* lands_in;  // "option", "setting" or "office/print"
+    const char* comment;
+  };
+  const Case cases[] = {
+      {true, false, "option", "--printer names the folder"},
+      {false, true, "setting", "TALLYBOOK_PRINTER names it"},
+      {false, false, "office/print", "neither: print/ beside the office, not in the current folder"},
+      {true, true, "option", "--printer comes before the setting"},
+  };
+  for (const auto& c : cases) {
+    testing::TestOffice test;  // only for its folder
+    const auto folder = test.folder();
+    const std::string db = (folder / "office" / "tallybook.db").string();
+    std::filesystem::create_directories(folder / "office");
+    ASSERT_EQ(cli({"--db", db, "init", "--demo"}).status, 0);
+    std::ofstream(folder / "script.txt") << "1001\n1005\n";
+    std::string line = "cd '" + folder.string() + "' && env -u TALLYBOOK_DB -u TALLYBOOK_PRINTER TALLYBOOK_NOW=2612221030";
+    if (c.setting) line += " TALLYBOOK_PRINTER='" + (folder / "setting").string() + "'";
+    line += " " TALLYBOOK_BINARY " --db '" + db + "'";
+    if (c.option) line += " --printer '" + (folder / "option").string() + "'";
+    line += " --script script.txt ledger 10 261222 1 P >/dev/null 2>&1";
+    ASSERT_EQ(std::system(line.c_str()), 0) << c.comment;
+    for (const char* place : {"option", "setting", "office/print", "print"}) {
+      std::vector<std::string> jobs;
+      if (std::filesystem::exists(folder / place)) jobs = testing::folder_names(folder / place);
+      std::vector<std::string> expected;
+      if (std::string_view(place) == c.lands_in) expected = {"261222-103000-001-account-balances.txt"};
+      EXPECT_EQ(jobs, expected) << c.comment << ": the jobs in " << place;
+    }
+  }
+}
+
 // The real binary, for the exit status as the shell sees it.
 TEST(CommandLine, TheBinaryExitsWithTheStatus) {
   testing::TestOffice test;

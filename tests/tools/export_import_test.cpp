@@ -149,7 +149,7 @@ TEST_F(ExportImport, TheCommandsSayWhatTheyDidInOneLine) {
   const Case cases[] = {
       {{"--db", office, "init"}, "", "created the office " + office + " (the control records and the anchor)\n"},
       {{"--db", demo, "init", "--demo"}, "",
-       "created the demo office " + demo + ": 16 teams of 1 date, 6 accounts, 90 pitchers\n"},
+       "created the demo office " + demo + ": 18 teams of 1 date, 6 accounts, 90 pitchers\n"},
       {{"--db", office, "import", "SCORFILE"}, "1101024017\n", "imported 1 SCORFILE record\n"},
       {{"--db", office, "import", "SCORFILE", "--replace"}, "1101000000\n1103010003\n",
        "imported 2 SCORFILE records, 1 rewritten\n"},

@@ -128,14 +128,49 @@ TEST(InitOffice, TheDemoOfficeIsADayToTryTheProgramsOn) {
   }
   auto accounts = keys_of(office, kCustFileKind);
   EXPECT_EQ(accounts.front(), "000000000000001") << "the anchor";
-  int layoff = 0, ordinary = 0;
+  int layoff = 0, ordinary = 0, wagers = 0;
   for (const auto& key : accounts) {
     if (key == "000000000000001") continue;
+    if (key.substr(4) != "00000000000") {
+      ++wagers;
+      continue;
+    }
     int acct = std::stoi(key.substr(0, 4));
     (acct >= 101 && acct <= 110 ? layoff : ordinary)++;
   }
   EXPECT_EQ(layoff, 1);
   EXPECT_GE(ordinary, 3);
+  // The day of wagers: 4 parlays of the round robin, a parlay, a straight bet and a total,
+  // a teaser, two baseball bets and a baseball parlay, the layoff's straight bet.
+  EXPECT_EQ(wagers, 12);
+}
+
+// The demo's wagers are taken through wager entry, so the schedule's counters hold them.
+TEST(InitOffice, TheDemoWagersAreCountedInTheSchedule) {
+  testing::TestOffice test("2703151200");
+  auto db = test.folder() / "demo.db";
+  init_office(db, true, test.clock());
+  Office office = Office::open(db);
+  LineFile lines(office);
+  lines.open_input_output();
+  auto team = [&](char sport, int team_no) {
+    LineRecord record;
+    EXPECT_TRUE(lines.read(line_key(Sport(sport), "270315", team_no), record).is_ok()) << team_no;
+    return record;
+  };
+  LineRecord knicks = team('1', 503);
+  EXPECT_EQ(knicks.get(line::parlay_handle), 38) << "the round robin's 5, 5 and 3, and half of JONES' 50";
+  EXPECT_EQ(knicks.get(line::slot_line_action(1)), 38);
+  LineRecord rangers = team('7', 301);
+  EXPECT_EQ(rangers.get(line::straight_handle), 200);
+  EXPECT_EQ(rangers.get(line::slot_line_action(1)), -200) << "laid off: off the line action";
+  LineRecord cubs = team('6', 902);
+  EXPECT_EQ(cubs.get(line::straight_handle), 140);
+  EXPECT_EQ(cubs.get(line::ml_action(1)), 140);
+  LineRecord packers = team('3', 104);
+  EXPECT_EQ(packers.get(line::teaser_handle), 30);
+  EXPECT_EQ(packers.get(line::parlay_handle), 25);
+  EXPECT_EQ(packers.get(line::slot_total_action(1)), 25) << "JONES' over";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // A program run from the command line on the scripted terminal: the transcript it writes,
 // and the end of the script (exit status 3, the message, committed units kept and the
 // open one rolled back). A small program made for the test stands in for the five.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -94,6 +97,54 @@ TEST(ProgramRun, TooManyParametersAreAUsageError) {
   std::istringstream in;
   std::ostringstream err;
   EXPECT_THROW(run_program(kTwoUnits, run, test.clock(), in, err), std::invalid_argument);
+}
+
+TEST(ProgramRun, APrintThatFailedEndsTheRunWithStatusTwoAndItsReason) {
+  testing::TestOffice office;
+  office.put(testing::team('1', 101, "HAWKS"));
+  office.put(testing::team('1', 102, "BULLS"));
+  const auto not_a_folder = office.folder() / "print-here";
+  std::ofstream(not_a_folder) << "a file";
+  const auto script = office.folder() / "script.txt";
+  std::ofstream(script) << "Y\n101\nx\n";
+  auto result = testing::cli({"--db", office.db_path().string(), "--printer", not_a_folder.string(), "--script",
+                              script.string(), "ledger", "07", "261221", "1", "P"});
+  EXPECT_EQ(result.status, kExitUsage);
+  EXPECT_NE(result.err.find("cannot print into " + not_a_folder.string()), std::string::npos) << result.err;
+}
+
+// The transcript written into the script being read would be read back without end and
+// fill the disk: one file under another name is refused before anything is written.
+TEST(ProgramRun, AScriptAndATranscriptThatAreOneFileAreRefused) {
+  testing::TestOffice office;
+  const auto script = office.folder() / "script.txt", linked = office.folder() / "screens.txt";
+  std::ofstream(script) << "6\n";
+  std::filesystem::create_hard_link(script, linked);
+  auto result = testing::cli({"--db", office.db_path().string(), "--script", script.string(), "--screens",
+                              linked.string(), "ledger", "06"});
+  EXPECT_EQ(result.status, kExitUsage);
+  EXPECT_NE(result.err.find("--script and --screens are the same file"), std::string::npos) << result.err;
+  EXPECT_EQ(testing::file_bytes(script), "6\n") << "the script is left as it was";
+}
+
+TEST(ProgramRun, AScriptOnStandardInputFedFromTheTranscriptIsRefused) {
+  testing::TestOffice office;
+  const auto screens = office.folder() / "screens.txt";
+  std::ofstream(screens) << "6\n";
+  pid_t child = fork();
+  if (child == 0) {
+    int fd = open(screens.c_str(), O_RDONLY);
+    dup2(fd, STDIN_FILENO);
+    alarm(60);  // a run that reads its own transcript is stopped, not left to fill the disk
+    execl(TALLYBOOK_BINARY, "tallybook", "--db", office.db_path().c_str(), "--script", "-", "--screens",
+          screens.c_str(), "ledger", "06", nullptr);
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), kExitUsage);
+  EXPECT_EQ(testing::file_bytes(screens), "6\n");
 }
 
 }  // namespace

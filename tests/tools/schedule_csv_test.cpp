@@ -146,6 +146,29 @@ TEST(ScheduleCsv, ATeamAlreadyOnFileRefusesTheWholeFile) {
   EXPECT_EQ(testing::cli({"--db", db.string(), "export", "LINEFILE"}).out, before) << "FLYERS must not stay";
 }
 
+// A message quotes the input: a control byte in it (a terminal's escape sequence) reaches
+// the operator's screen escaped, never as itself.
+TEST(ScheduleCsv, WhatTheMessageQuotesOfTheFileHasItsControlBytesEscaped) {
+  struct Case {
+    std::string csv;
+    std::string message;
+  } const cases[] = {
+      {"sport,date,team,name,\x1b[2Jspread\n", "line 1, field \\x1B[2Jspread: unknown column"},
+      {std::string(kHeader) + "1,261223,501,LAKERS,-4.5,2\a1\x9b" "5,,,,,\n",
+       "line 2, field total: \"2\\x071\\x9B5\" does not fit"},
+  };
+  for (const auto& c : cases) {
+    testing::TestOffice test;
+    std::istringstream csv(c.csv);
+    try {
+      load_schedule(test.office(), csv);
+      ADD_FAILURE() << c.message << ": accepted";
+    } catch (const InputError& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with(c.message)) << e.what();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tb
 

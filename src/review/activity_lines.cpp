@@ -1,0 +1,141 @@
+#include "review/activity_lines.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/display_edit.h"
+#include "review/activity_markers.h"
+#include "review/figures.h"
+
+namespace tb::review {
+namespace {
+
+constexpr int kAmountWidth = 9;
+constexpr int kFigureWidth = 6;
+constexpr int kMoneyLineWidth = 4;
+constexpr int kMarkerCol = 48;
+constexpr int kFigureCol = 53;
+constexpr int kMoneyLineCol = 55;
+constexpr int kPitcherCol = 79;
+constexpr int kLegEntries = 5;
+constexpr int kBaseballLegEntries = 4;
+
+std::string text(std::string_view bytes) { return std::string(bytes); }
+
+bool is_teaser(const CustRecord& wager) { return wager.get(cust::wager_type) == "TEA"; }
+bool is_parlay(const CustRecord& wager) { return wager.get(cust::wager_type) == "PAR"; }
+bool is_over_under(std::string_view side_choice) { return side_choice == "1" || side_choice == "2"; }
+
+// A further team's line begins as its wager's does: who, what kind, a stake of zero.
+RowTexts leg_start(const CustRecord& wager, std::string_view sport, std::string_view team_no,
+                   std::string_view team_name) {
+  return {{3, text(sport)}, {9, text(team_no)}, {16, text(team_name)},
+          {28, text(wager.get(cust::wager_type))}, {31, shown_amount(0, kAmountWidth)}};
+}
+
+RowTexts wager_start(const CustRecord& wager) {
+  return {{3, text(wager.get(cust::sport_code))}, {9, text(wager.raw(cust::team_no))},
+          {16, text(wager.get(cust::wager_team_name))}, {28, text(wager.get(cust::wager_type))},
+          {31, shown_amount(wager.get(cust::stake), kAmountWidth)}, {43, text(wager.raw(cust::team_count))}};
+}
+
+void add_result_and_time(RowTexts& texts, const CustRecord& wager) {
+  const std::string_view time = wager.raw(cust::entry_time);
+  texts.push_back({62, shown_amount(wager.get(cust::result_amount), kAmountWidth)});
+  texts.push_back({73, text(time.substr(0, 2)) + ":" + text(time.substr(2, 2))});
+}
+
+// A spread or total in tenths at column 53; an open teaser's line moved by its points.
+std::string figure(const CustRecord& wager, std::string_view side_choice, Amount line, Amount total,
+                   Amount teaser_points) {
+  if (is_over_under(side_choice) && !is_teaser(wager)) return total_figure(total, kFigureWidth);
+  if (is_teaser(wager) && !is_graded(wager)) line += teaser_points;
+  return line_figure(line, kFigureWidth);
+}
+
+std::string marker(const CustRecord& wager, std::string_view side_choice, Amount teaser_points) {
+  if (is_teaser(wager)) return points_marker(teaser_points);
+  return std::string(side_marker(side_choice));
+}
+
+// The teaser's points in tenths from its points option, which it keeps at byte 56 (the
+// first leg's side byte); a teaser's first side byte stays "0". Any other wager: none.
+Amount points_of(const CustRecord& wager) {
+  if (!is_teaser(wager)) return 0;
+  const char option = wager.get(cust::teaser_points_option)[0];
+  if (option < '0' || option >= '0' + kTeaserPointTypes) return 0;
+  return teaser_points(Sport::of(wager.get(cust::sport_code)), option - '0' + 1);
+}
+
+int legs(const CustRecord& wager, int entries) {
+  if (!is_parlay(wager) && !is_teaser(wager)) return 0;
+  return int(std::clamp<Amount>(wager.get(cust::team_count) - 1, 0, entries));
+}
+
+}  // namespace
+
+RowTexts master_line_texts(const CustRecord& master) {
+  return {{22, text(master.get(cust::acct_name))},
+          {34, edit_number(master.get(cust::ytd_amount), {.width = 5, .is_signed = true})},
+          {43, shown_amount(master.get(cust::balance), kAmountWidth)},
+          {57, shown_amount(master.get(cust::last_activity), kAmountWidth)},
+          {58, edited_date(master.get(cust::as_of_date))}};
+}
+
+bool shows_negative_balance(const CustRecord& master) { return master.get(cust::balance) < 0; }
+
+RowTexts wager_line_texts(const CustRecord& wager) {
+  const Amount teaser_points = points_of(wager);
+  RowTexts texts = wager_start(wager);
+  const std::string_view side = wager.get(cust::side_choice);
+  texts.push_back({kMarkerCol, shows_no_action(wager) ? "NA" : marker(wager, side, teaser_points)});
+  texts.push_back({kFigureCol, figure(wager, side, wager.get(cust::wager_line), wager.get(cust::wager_total),
+                                      teaser_points)});
+  add_result_and_time(texts, wager);
+  return texts;
+}
+
+int further_legs(const CustRecord& wager) { return legs(wager, kLegEntries); }
+
+RowTexts leg_line_texts(const CustRecord& wager, int j) {
+  const Amount teaser_points = points_of(wager);
+  RowTexts texts = leg_start(wager, wager.get(cust::leg_sport(j)), wager.raw(cust::leg_team_no(j)),
+                             wager.get(cust::leg_team_name(j)));
+  const std::string_view side = wager.get(cust::leg_side_choice(j));
+  const Amount line = wager.get(cust::leg_line(j));
+  texts.push_back({kMarkerCol, marker(wager, side, teaser_points)});
+  texts.push_back({kFigureCol, figure(wager, side, line, line, teaser_points)});
+  return texts;
+}
+
+RowTexts baseball_wager_line_texts(const CustRecord& wager) {
+  RowTexts texts = wager_start(wager);
+  texts.push_back({kMarkerCol, shows_no_action(wager) ? "NA" : text(side_marker(wager.get(cust::side_choice)))});
+  const std::string_view type = wager.get(cust::wager_type);
+  if (type == "TLP" || type == "TAC") {
+    texts.push_back({kFigureCol, total_figure(wager.get(cust::bb_line), kFigureWidth)});
+  } else {
+    texts.push_back({kMoneyLineCol, price_figure(wager.get(cust::ml_price), kMoneyLineWidth)});
+    texts.push_back({kPitcherCol, text(pitcher_marker(wager.get(cust::even_pitcher), wager.get(cust::odd_pitcher)))});
+  }
+  add_result_and_time(texts, wager);
+  return texts;
+}
+
+int baseball_further_legs(const CustRecord& wager) { return legs(wager, kBaseballLegEntries - 1); }
+
+// A side's price is its money line times ten, or its run line in tenths: shown in tenths.
+RowTexts baseball_leg_line_texts(const CustRecord& wager, int j) {
+  RowTexts texts = leg_start(wager, wager.get(cust::bb_leg_sport(j)), wager.raw(cust::bb_leg_team_no(j)),
+                             wager.get(cust::bb_leg_team_name(j)));
+  const std::string_view side = wager.get(cust::bb_leg_side_choice(j));
+  const Amount price = wager.get(cust::bb_leg_price(j));
+  texts.push_back({kMarkerCol, text(side_marker(side))});
+  texts.push_back({kFigureCol, is_over_under(side) ? total_figure(price, kFigureWidth)
+                                                   : line_figure(price, kFigureWidth)});
+  texts.push_back({kPitcherCol, text(pitcher_marker(wager.get(cust::bb_leg_even_pitcher(j)),
+                                                    wager.get(cust::bb_leg_odd_pitcher(j))))});
+  return texts;
+}
+
+}  // namespace tb::review

@@ -1,0 +1,68 @@
+// Wager deletion ("C"): the operator confirms a date, and every wager of that date and
+// before is deleted from the account file, with the count of records deleted.
+#include "common/date_dialog.h"
+#include "common/display_edit.h"
+#include "common/field_entry.h"
+#include "common/list_pager.h"
+#include "common/screen_conventions.h"
+#include "review/review_call.h"
+#include "review/wager_purge.h"
+
+namespace tb::review {
+namespace {
+
+constexpr int kActionRow = 10;
+// The count is kept in four digits, as the office's screen shows it: a purge of more than
+// 9,999 records shows the low four.
+constexpr int kCountDigits = 4;
+
+void deletion_screen(Terminal& t, std::string_view working_date) {
+  const std::string date = edited_date(working_date);
+  title_line(t, "WAGER DELETION", "Date & Prior", date);
+  t.put(kActionRow, 15, "All Action for", Emphasis::kBright);
+  t.put(kActionRow, 30, date);
+  t.put(kActionRow, 39, "and Prior to be Deleted", Emphasis::kBright);
+  t.put(kMessageRow, 1, "1", Emphasis::kBright);
+  t.put(kMessageRow, 2, "=Continue");
+  t.put(kMessageRow, 12, "2", Emphasis::kBright);
+  t.put(kMessageRow, 13, "=Change Date");
+  t.put(kMessageRow, 26, "9", Emphasis::kBright);
+  t.put(kMessageRow, 27, "=Exit");
+}
+
+char ask_choice(Terminal& t) {
+  for (;;) {
+    const char answer = accept_answer(t, kMessageRow, 33);
+    if (answer == '1' || answer == '2' || answer == '9') return answer;
+  }
+}
+
+void show_result(Terminal& t, std::string_view working_date, Amount deleted) {
+  t.clear_row(kActionRow);
+  t.put(kActionRow, 15, "All Action For", Emphasis::kBright);
+  t.put(kActionRow, 30, edited_date(working_date));
+  t.put(kActionRow, 39, "And Prior, Deleted", Emphasis::kBright);
+  t.put(kActionRow, 57, "(");
+  t.put(kActionRow, 60, zero_suppressed(keep_low_order_digits(deleted, kCountDigits), kCountDigits));
+  t.put(kActionRow, 65, "Records)");
+  enter_to_continue(t);
+}
+
+}  // namespace
+
+void wager_deletion(ReviewCall& call) {
+  Terminal& t = call.terminal();
+  std::string working_date = call.sched_date;
+  for (;;) {
+    deletion_screen(t, working_date);
+    const char choice = ask_choice(t);
+    if (choice == '9') return;
+    if (choice == '1') break;
+    clear_rows(t, 8, 22);
+    working_date = schedule_date_dialog(t, DateDialog::kReview, working_date);
+  }
+  const Amount deleted = purge_wagers(call.platform.office, call.cust_file, working_date);
+  show_result(t, working_date, deleted);
+}
+
+}  // namespace tb::review

@@ -1,0 +1,129 @@
+#include "setup/action_lines.h"
+
+#include "common/display_edit.h"
+#include "common/sport.h"
+#include "setup/action_line_forms.h"
+
+namespace tb::setup {
+namespace {
+
+constexpr int kAcctCol = 5;
+constexpr int kNameCol = 13;
+constexpr int kGameCol = 25;
+constexpr int kTeamCol = 32;
+constexpr int kTypeCol = 42;
+constexpr int kLegLineCol = 48;
+constexpr int kLineCol = 49;
+constexpr int kOverUnderCol = 55;
+constexpr int kWageredCol = 59;
+constexpr int kWonLostCol = 68;
+
+// A teaser still open shows its lines moved by its points; once graded, settlement has
+// already written the moved line into the wager.
+bool shows_teaser_points(const CustRecord& wager) {
+  const char status = wager.get(cust::wager_status)[0];
+  return status != cust::kGraded && status != cust::kPosted;
+}
+
+// The points of a teaser's points option "0" to "2" in the sport's family, in tenths.
+Amount points_of(Sport sport, std::string_view option) { return teaser_points(sport, option[0] - '0' + 1); }
+
+PrintLine leg_start(Amount team_no, std::string_view team_name) {
+  return PrintLine().at(kGameCol, zero_suppressed(team_no, 3)).at(kTeamCol, team_name);
+}
+
+void put_amounts(PrintLine& line, const WagerLines& w) {
+  line.at(kWageredCol, wagered_text(w.wagered)).at(kWonLostCol, won_lost_text(w.won_lost));
+}
+
+// The line column of a wager's first team, sports other than baseball.
+void put_first_line(PrintLine& line, const CustRecord& wager, Sport sport) {
+  const char choice = wager.get(cust::side_choice)[0];
+  if (wager.get(cust::wager_type) == "TEA") {
+    Amount tenths = wager.get(cust::wager_line);
+    if (shows_teaser_points(wager)) tenths += points_of(sport, wager.get(cust::teaser_points_option));
+    line.at(kLineCol, teaser_line_text(tenths));
+  } else if (choice == '1' || choice == '2') {
+    line.at(kLineCol, total_line_text(wager.get(cust::wager_total))).at(kOverUnderCol, over_under_text(choice));
+  } else {
+    line.at(kLineCol, side_line_text(wager.get(cust::wager_line)));
+  }
+}
+
+// A straight bet, a total or the first line of a baseball parlay: sport 6's own columns.
+void put_baseball_line(PrintLine& line, const CustRecord& wager) {
+  const std::string_view type = wager.get(cust::wager_type);
+  if (type == "TLP" || type == "TAC") {
+    const char choice = wager.get(cust::side_choice)[0];
+    line.at(kLineCol, baseball_total_text(wager.get(cust::bb_line))).at(kOverUnderCol, over_under_text(choice));
+  } else {
+    line.at(kLineCol, money_line_text(wager.get(cust::ml_price)));
+  }
+}
+
+void add_further_legs(WagerLines& w, const CustRecord& wager) {
+  const bool teaser = wager.get(cust::wager_type) == "TEA";
+  const int teams = int(wager.get(cust::team_count));
+  for (int j = 1; j < teams && j <= 5; ++j) {
+    PrintLine line = leg_start(wager.get(cust::leg_team_no(j)), wager.get(cust::leg_team_name(j)));
+    Amount tenths = wager.get(cust::leg_line(j));
+    const std::string_view flag = wager.get(cust::leg_side_choice(j));
+    if (teaser) {
+      if (shows_teaser_points(wager)) tenths += points_of(Sport::of(wager.get(cust::leg_sport(j))), flag);
+    } else {
+      line.at(kOverUnderCol, over_under_text(flag[0]));
+    }
+    w.lines.push_back(line.at(kLegLineCol, leg_line_text(tenths)));
+  }
+}
+
+// Every team of a baseball parlay on a line of its own; a total leg shows its whole-run
+// figure with ".0".
+void add_baseball_legs(WagerLines& w, const CustRecord& wager, PrintLine first) {
+  const int teams = int(wager.get(cust::team_count));
+  for (int j = 1; j <= teams && j <= 4; ++j) {
+    PrintLine line = j == 1 ? first : PrintLine();
+    line.at(kGameCol, zero_suppressed(wager.get(cust::bb_leg_team_no(j)), 3))
+        .at(kTeamCol, wager.get(cust::bb_leg_team_name(j)));
+    const char choice = wager.get(cust::bb_leg_side_choice(j))[0];
+    if (choice == '1' || choice == '2')
+      line.at(kLegLineCol, leg_line_text(10 * wager.get(cust::bb_leg_total_price(j))))
+          .at(kOverUnderCol, over_under_text(choice));
+    else
+      line.at(kLegLineCol, leg_line_text(wager.get(cust::bb_leg_price(j))));
+    w.lines.push_back(line);
+  }
+}
+
+}  // namespace
+
+WagerLines action_lines(const CustRecord& wager, std::string_view acct_name, bool first_line_of_account) {
+  WagerLines w;
+  const Amount acct = wager.get(cust::acct_no);
+  const Sport sport = Sport::of(wager.get(cust::sport_code));
+  const std::string_view type = wager.get(cust::wager_type);
+  w.wagered = wager.get(cust::stake);
+  w.won_lost = wager.get(cust::result_amount);
+  if (is_layoff_account(int(acct))) w.won_lost = -w.won_lost;
+
+  PrintLine first;
+  if (first_line_of_account) first.at(kAcctCol, zero_suppressed(acct, 4)).at(kNameCol, acct_name);
+  first.at(kTypeCol, type);
+  put_amounts(first, w);
+  if (sport.is_baseball() && type == "PAR") {
+    add_baseball_legs(w, wager, first);
+    return w;
+  }
+  first.at(kGameCol, zero_suppressed(wager.get(cust::team_no), 3)).at(kTeamCol, wager.get(cust::wager_team_name));
+  if (sport.is_baseball()) put_baseball_line(first, wager);
+  else put_first_line(first, wager, sport);
+  w.lines.push_back(first);
+  if ((type == "PAR" || type == "TEA") && w.wagered != 0) add_further_legs(w, wager);
+  return w;
+}
+
+PrintLine action_totals_line(std::string_view caption, Amount wagered, Amount won_lost) {
+  return PrintLine().at(kTeamCol, caption).at(kWageredCol, wagered_text(wagered)).at(kWonLostCol, won_lost_text(won_lost));
+}
+
+}  // namespace tb::setup

@@ -1,0 +1,30 @@
+// Reading and changing the sport control records ("1000000000" to "7000000000"). A change
+// is one unit of work: the record is read again inside it, only the fields the operator
+// typed are set, and it is rewritten; a record that is not there is never written. An
+// office lacking one of the seven records gets a message that names it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "common/indexed_file.h"
+#include "common/sport.h"
+#include "common/terminal.h"
+
+namespace tb::setup {
+
+// The key of the first of `sports` whose control record is missing.
+std::optional<std::string> missing_control(LineFile& lines, std::span<const Sport> sports);
+// "Control Record 3000000000 Missing ...", waiting for one character.
+void show_missing_control(Terminal& terminal, const std::string& key);
+// Every one of `sports` on file; otherwise the message for the first missing one, false.
+bool controls_on_file(Terminal& terminal, LineFile& lines, std::span<const Sport> sports);
+
+// Re-reads the sport's record, applies `change`, rewrites it, all in one unit of work.
+// False (nothing written, the message shown) when the record is no longer there.
+bool change_control(Office& office, Terminal& terminal, LineFile& lines, Sport sport,
+                    const std::function<void(LineRecord&)>& change);
+
+}  // namespace tb::setup

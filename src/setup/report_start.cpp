@@ -1,0 +1,28 @@
+#include "setup/report_start.h"
+
+#include "common/date_dialog.h"
+#include "common/field_entry.h"
+#include "common/screen_conventions.h"
+#include "setup/setup_header.h"
+
+namespace tb::setup {
+
+bool report_confirmed(SetupCall& call) {
+  Terminal& t = call.terminal();
+  setup_header(t, call.sched_date);
+  call.sched_date = schedule_date_dialog(t, DateDialog::kSetup, call.sched_date);
+  clear_message(t);
+  t.put(kMessageRow, 1, "Are You Sure ?   (Y/N)", Emphasis::kBright);
+  const char answer = accept_answer(t, kMessageRow, 16);
+  return answer == 'Y' || answer == 'y';
+}
+
+void show_printing(Terminal& terminal) { terminal.put(kMessageRow, 1, "Printing ... Wait", Emphasis::kAlert); }
+
+// Without its anchor the file stands at the anchor's key all the same, before every account.
+void stand_at_anchor(CustFile& accounts) {
+  CustRecord anchor;
+  accounts.read(cust::kAnchorKey, anchor).not_tested();
+}
+
+}  // namespace tb::setup

@@ -1,0 +1,112 @@
+// The transaction listing ("15" "B"): every wager of the schedule date in account order,
+// copied first into the work file SOUTLN with its account's name, then printed from it,
+// one line a wager, a subtotal per account and a final total.
+#include "common/account_date_walk.h"
+#include "common/display_edit.h"
+#include "common/page_control.h"
+#include "common/print_job_end.h"
+#include "common/print_line.h"
+#include "common/screen_conventions.h"
+#include "common/sequential_file.h"
+#include "setup/listing_extract.h"
+#include "setup/report_start.h"
+#include "setup/reports.h"
+
+namespace tb::setup {
+namespace {
+
+// The amounts print as 999,999: what lies beyond six digits is not on the listing.
+constexpr int kAmountDigits = 6;
+constexpr int kAmountCol = 40;
+constexpr int kTypeCol = 35;
+
+std::string amount_text(Amount amount) { return balance_text(keep_low_order_digits(amount, kAmountDigits)); }
+
+// A wager of the date: its key carries the date and a sport and game number.
+bool is_wager_of(const CustRecord& record, std::string_view date) {
+  return record.get(cust::wager_date) == date && record.bytes().substr(cust::sport_code.offset, 4) > "0000";
+}
+
+// SOUTLN emptied and filled with the date's wagers, each with its account's name.
+void extract(Office& office, ListingFile& listing, std::string_view date) {
+  CustFile accounts(office);
+  accounts.open_input_output();
+  stand_at_anchor(accounts);
+  listing.open_output();
+  AccountDateWalk walk(accounts, date);
+  CustRecord record;
+  std::string name(cust::acct_name.length, ' ');
+  while (walk.next(record).is_ok()) {
+    if (is_master(record)) name = record.get(cust::acct_name);
+    else if (is_wager_of(record, date)) listing.write(listing_record(record, name)).not_tested();
+  }
+  listing.close();
+  accounts.close();
+}
+
+void print_headings(LinePageControl& page, std::string_view date) {
+  page.print(3, PrintLine().at(6, "TALLYBOOK").at(30, "TRANSACTION LISTING").at(64, "FOR:").at(69, edited_date(date)));
+  page.print(3, PrintLine()
+                    .at(7, "TIME")
+                    .at(15, "ACCT")
+                    .at(23, "NAME")
+                    .at(35, "TYP")
+                    .at(43, "AMOUNT")
+                    .at(53, "TM #")
+                    .at(59, "NAME"));
+}
+
+PrintLine detail_line(const ListingRecord& r, bool new_account) {
+  const std::string_view time = r.raw(listing::entry_time);
+  const std::string_view type = r.get(listing::wager_type);
+  PrintLine line;
+  line.at(6, std::string(time.substr(0, 2)) + ":" + std::string(time.substr(2, 2)));
+  if (new_account) line.at(15, zero_suppressed(r.get(listing::acct_no), 4)).at(23, r.get(listing::acct_name));
+  line.at(kTypeCol, type).at(kAmountCol, amount_text(r.get(listing::stake)));
+  if (type == "STR" || type == "TOT") line.at(53, zero_suppressed(r.get(listing::team_no), 3));
+  return line.at(59, r.get(listing::team_name));
+}
+
+PrintLine total_line(std::string_view caption, Amount amount) {
+  return PrintLine().at(kTypeCol, caption).at(kAmountCol, amount_text(amount));
+}
+
+void print_listing(ListingFile& listing, LinePageControl& page) {
+  listing.open_input();
+  ListingRecord record;
+  Amount previous = 0, subtotal = 0, grand_total = 0;
+  bool first = true;
+  while (listing.read(record).is_ok()) {
+    const Amount acct = record.get(listing::acct_no);
+    if (acct != previous && !first) {
+      page.print(2, total_line("***", subtotal));
+      subtotal = 0;
+    }
+    page.print(1, detail_line(record, acct != previous));
+    previous = acct;
+    first = false;
+    subtotal += record.get(listing::stake);
+    grand_total += record.get(listing::stake);
+  }
+  page.print(2, total_line("***", subtotal));
+  page.print(2, total_line("FNL", grand_total));
+  listing.close();
+}
+
+}  // namespace
+
+void transaction_listing(SetupCall& call) {
+  if (!report_confirmed(call)) return;
+  Terminal& t = call.terminal();
+  show_printing(t);
+  ListingFile listing(call.office());
+  extract(call.office(), listing, call.sched_date);
+  PrintJob job = call.platform.printer.open("transaction-listing");
+  LinePageControl page(job, [&] { print_headings(page, call.sched_date); });
+  page.begin();
+  print_listing(listing, page);
+  end_print_job(t, job);
+  clear_message(t);
+}
+
+}  // namespace tb::setup

@@ -1,0 +1,126 @@
+#include "wagers/entry_fields.h"
+
+#include <string>
+
+#include "common/field_entry.h"
+#include "wagers/entry_forms.h"
+#include "wagers/entry_messages.h"
+
+namespace tb::wagers {
+namespace {
+
+constexpr Amount kMostStake = 999999;  // six digits on file
+constexpr int kTeamNoWidth = 3;
+
+int row_of(const EntrySession& session) { return session.entry_line; }
+
+}  // namespace
+
+Sport accept_sport(EntrySession& session) {
+  std::string shown = session.sport_param.substr(0, 1);
+  std::string typed = accept_text(session.terminal, row_of(session), entry_col::kSport, 1, shown);
+  session.sport_param = typed.substr(0, 1);
+  return session.sport();
+}
+
+int accept_team_no(EntrySession& session) {
+  return int(accept_number(session.terminal, row_of(session), entry_col::kTeam, kTeamNoWidth, 0, false));
+}
+
+Amount accept_stake(EntrySession& session) {
+  for (;;) {
+    Amount stake = accept_number(session.terminal, row_of(session), entry_col::kStake, kStakeWidth, 0);
+    if (stake <= kMostStake) return stake;
+    show_and_wait(session.terminal, message::kStakeTooLarge);
+    clear_message_line(session.terminal);
+  }
+}
+
+void show_team_name(EntrySession& session, const LineRecord& team) {
+  session.terminal.put(row_of(session), entry_col::kName, team.get(line::team_name));
+}
+
+void show_type(EntrySession& session, std::string_view type) {
+  session.terminal.put(row_of(session), entry_col::kType, type);
+}
+
+void show_team_count(EntrySession& session, int row, int team_count) {
+  session.terminal.put(row, entry_col::kTeamCount, std::to_string(team_count));
+}
+
+void show_marker(EntrySession& session, std::string_view marker) {
+  std::string two(marker);
+  two.resize(2, ' ');
+  session.terminal.put(row_of(session), entry_col::kMarker, two);
+}
+
+void show_line(EntrySession& session, Amount line) {
+  session.terminal.put(row_of(session), entry_col::kLine, line_form(line));
+}
+
+void show_total(EntrySession& session, Amount total) {
+  session.terminal.put(row_of(session), entry_col::kTotal, total_form(total));
+}
+
+void clear_line(EntrySession& session) { session.terminal.put(row_of(session), entry_col::kLine, "     "); }
+void clear_total(EntrySession& session) { session.terminal.put(row_of(session), entry_col::kTotal, "     "); }
+
+Side ask_over_under(EntrySession& session) {
+  for (;;) {
+    show_prompt(session.terminal, menu::kOverUnder);
+    char answer = accept_answer(session.terminal, kPromptRow, menu::kOverUnderCol);
+    if (answer == '1') return Side::kOver;
+    if (answer == '2') return Side::kUnder;
+  }
+}
+
+Side ask_side_over_under(EntrySession& session) {
+  for (;;) {
+    show_prompt(session.terminal, menu::kSideOverUnder);
+    char answer = accept_answer(session.terminal, kPromptRow, menu::kSideOverUnderCol);
+    if (answer == '0') return Side::kSide;
+    if (answer == '1') return Side::kOver;
+    if (answer == '2') return Side::kUnder;
+  }
+}
+
+std::string_view over_under_marker(Side side) {
+  switch (side) {
+    case Side::kOver: return "OV";
+    case Side::kUnder: return "UN";
+    case Side::kSide: break;
+  }
+  return "  ";
+}
+
+char side_choice_code(Side side) {
+  switch (side) {
+    case Side::kOver: return '1';
+    case Side::kUnder: return '2';
+    case Side::kSide: break;
+  }
+  return '0';
+}
+
+Amount ask_function_key(EntrySession& session) {
+  show_prompt(session.terminal, menu::kFunctionKeys);
+  session.function_key =
+      accept_number(session.terminal, kPromptRow, menu::kFunctionKeysCol, 1, session.function_key);
+  clear_message_line(session.terminal);
+  return session.function_key;
+}
+
+Amount ask_new_line(EntrySession& session) {
+  clear_message_line(session.terminal);
+  session.terminal.put(kMessageLine, ask::kNewLine.col, ask::kNewLine.text, ask::kNewLine.emphasis);
+  return accept_signed(session.terminal, kMessageLine, ask::kNewLineCol, 5, 0, 1);
+}
+
+Amount ask_new_total(EntrySession& session) {
+  clear_message_line(session.terminal);
+  session.terminal.put(kMessageLine, ask::kNewTotal.col, ask::kNewTotal.text, ask::kNewTotal.emphasis);
+  Amount total = accept_signed(session.terminal, kMessageLine, ask::kNewTotalCol, 5, 0, 1);
+  return total < 0 ? -total : total;
+}
+
+}  // namespace tb::wagers

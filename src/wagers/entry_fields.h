@@ -1,0 +1,45 @@
+// The fields of an entry line and the menus of the prompt line that every wager kind
+// uses: the sport and team number typed, the stake, the team's name, line and total
+// shown, the over/under answer and the function keys.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "wagers/entry_session.h"
+#include "wagers/stake_counters.h"
+
+namespace tb::wagers {
+
+// The sport typed over the sport parameter at column 3 of the entry line; the parameter
+// holds what was typed.
+Sport accept_sport(EntrySession& session);
+int accept_team_no(EntrySession& session);
+// The stake, 8 positions, initially zero; a stake over six digits is typed again.
+Amount accept_stake(EntrySession& session);
+
+void show_team_name(EntrySession& session, const LineRecord& team);
+void show_type(EntrySession& session, std::string_view type);
+void show_team_count(EntrySession& session, int row, int team_count);
+void show_marker(EntrySession& session, std::string_view marker);
+void show_line(EntrySession& session, Amount line);
+void show_total(EntrySession& session, Amount total);
+void clear_line(EntrySession& session);
+void clear_total(EntrySession& session);
+
+// "1=Over 2=Under" until 1 or 2.
+Side ask_over_under(EntrySession& session);
+// "0=Side 1=Over 2=Under" until 0, 1 or 2.
+Side ask_side_over_under(EntrySession& session);
+// "OV", "UN", or blank for a side.
+std::string_view over_under_marker(Side side);
+char side_choice_code(Side side);
+
+// The function keys on the prompt line and the digit typed; the message line cleared.
+Amount ask_function_key(EntrySession& session);
+
+// "Enter New Line:" and "Enter New Total:" on the message line, and the value typed.
+Amount ask_new_line(EntrySession& session);
+Amount ask_new_total(EntrySession& session);
+
+}  // namespace tb::wagers

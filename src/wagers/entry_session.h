@@ -1,0 +1,51 @@
+// What one call of wager entry holds while the operator works: the office's files, the
+// schedule date, the sport parameter it edits, the odds loaded at the start, the account
+// being served, the entry line (the screen row of the leg being entered) and the entry list
+// of the wagers taken for the account during this visit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/cust_record.h"
+#include "common/indexed_file.h"
+#include "common/odds_table.h"
+#include "common/platform.h"
+
+namespace tb::wagers {
+
+// One wager taken for the account: where its record is on file. An entry is made when its
+// sequence digit is reserved, so a wager refused after that has an entry but no record.
+struct EntryListItem {
+  Sport sport;
+  int team_no;
+  int seq;
+};
+
+inline constexpr int kLineBeforeFirstLeg = 6;
+
+struct EntrySession {
+  EntrySession(Platform& platform, std::string& sport_param)
+      : platform(platform), terminal(platform.terminal), lines(platform.office), accounts(platform.office),
+        sport_param(sport_param) {}
+
+  Platform& platform;
+  Terminal& terminal;
+  LineFile lines;
+  CustFile accounts;
+  std::string& sport_param;  // the caller's sport code, edited on every entry line
+  std::string sched_date;    // YYMMDD
+  std::string date_text;     // YY/MM/DD
+  OddsTable odds;
+
+  int acct_no = 0;
+  Amount choice = 0;
+  Amount function_key = 0;
+  int entry_line = kLineBeforeFirstLeg;
+  std::vector<EntryListItem> entry_list;
+
+  bool layoff() const { return is_layoff_account(acct_no); }
+  Sport sport() const { return Sport::of(sport_param); }
+};
+
+}  // namespace tb::wagers

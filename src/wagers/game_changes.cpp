@@ -1,0 +1,53 @@
+#include "wagers/game_changes.h"
+
+#include "common/team_pairing.h"
+#include "wagers/entry_messages.h"
+#include "wagers/line_change.h"
+#include "wagers/line_slots.h"
+#include "wagers/office_unit.h"
+
+namespace tb::wagers {
+namespace {
+
+enum class Change { kMade, kRefused };
+
+// Inside a unit: the team and, when it is on file, its opponent changed and rewritten.
+// `partner_value` gives the opponent's value from the team as changed.
+template <class SetSlot, class PartnerValue>
+Change change_game(EntrySession& session, Sport sport, int team_no, Amount value, SetSlot set_slot,
+                   PartnerValue partner_value) {
+  LineRecord team, partner;
+  if (!session.lines.read(line_key(sport, session.sched_date, team_no), team).is_ok()) return Change::kMade;
+  if (set_slot(team, value) == SlotChange::kRefused) return Change::kRefused;
+  session.lines.rewrite(team).not_tested();  // read just now inside the unit
+  std::string partner_key = line_key(sport, session.sched_date, int(partner_of(team_no)));
+  if (!session.lines.read(partner_key, partner).is_ok()) return Change::kMade;
+  if (set_slot(partner, partner_value(team)) == SlotChange::kRefused) return Change::kRefused;
+  session.lines.rewrite(partner).not_tested();
+  return Change::kMade;
+}
+
+template <class SetSlot, class PartnerValue>
+void change_in_one_unit(EntrySession& session, Sport sport, int team_no, Amount value, SetSlot set_slot,
+                        PartnerValue partner_value) {
+  Change change = Change::kMade;
+  run_unit(session, [&] {
+    change = change_game(session, sport, team_no, value, set_slot, partner_value);
+    return change == Change::kMade;
+  });
+  if (change == Change::kRefused) show_and_wait(session.terminal, message::kChangeNotMade);
+}
+
+}  // namespace
+
+void change_line_of_game(EntrySession& session, Sport sport, int team_no, Amount new_line) {
+  change_in_one_unit(session, sport, team_no, new_line, set_line,
+                     [&](const LineRecord&) { return partner_line(new_line, sport.is_hockey()); });
+}
+
+void change_total_of_game(EntrySession& session, Sport sport, int team_no, Amount new_total) {
+  change_in_one_unit(session, sport, team_no, new_total, set_total,
+                     [](const LineRecord& team) { return current_total(team); });
+}
+
+}  // namespace tb::wagers

@@ -1,0 +1,18 @@
+// The warning after every written straight bet or total and every confirmed parlay or
+// teaser leg: the stakes on the two sides of the game, read as they are on file now,
+// compared with the sport's imbalance amount. Layoff accounts never see it; the warning
+// changes nothing.
+#pragma once
+
+#include "wagers/entry_session.h"
+
+namespace tb::wagers {
+
+enum class ActionCompared {
+  kLine,          // the action at each team's current line (baseball: current money line)
+  kOverAndUnder,  // over against under at each team's current total, both teams together
+};
+
+void check_imbalance(EntrySession& session, Sport sport, int team_no, ActionCompared compared);
+
+}  // namespace tb::wagers

@@ -1,0 +1,28 @@
+// The first leg of every wager up to its team: the sport typed on the next entry line, the
+// checks of the wager kind against it (teaser points asked here), the team number, the
+// free sequence digit reserved in the entry list, the layoff caution, and the team read.
+#pragma once
+
+#include <optional>
+
+#include "wagers/entry_session.h"
+
+namespace tb::wagers {
+
+enum class WagerChoice { kStraight = 1, kTotal = 2, kParlay = 3, kTeaser = 4, kRoundRobin = 5 };
+
+struct FirstLeg {
+  Sport sport;
+  int team_no;
+  std::size_t list_index;  // its entry in the entry list
+  int point_type = 0;      // a teaser's 1 to 3
+  LineRecord team;
+};
+
+// Nothing when the wager choice is to be asked again (the message was shown).
+std::optional<FirstLeg> first_leg_step(EntrySession& session, WagerChoice choice, int team_count);
+
+// The name as a wager record keeps it: the team name's first 7 characters.
+std::string_view record_team_name(const LineRecord& team);
+
+}  // namespace tb::wagers

@@ -1,0 +1,73 @@
+#include "wagers/line_slots.h"
+
+namespace tb::wagers {
+namespace {
+
+// The slot fields of one kind: lines (8 slots) or totals (4).
+struct SlotKind {
+  int most;
+  std::string_view placeholder;
+  DigitsField current, used;
+  std::string_view (*raw)(const LineRecord&, int);
+  Amount (*value)(const LineRecord&, int);
+  void (*store)(LineRecord&, int, Amount);
+};
+
+const SlotKind kLines{
+    int(line::kLineSlots), line::kNoLine, line::cur_line_slot, line::line_slots_used,
+    [](const LineRecord& r, int k) { return r.raw(line::slot_line(k)); },
+    [](const LineRecord& r, int k) { return r.get(line::slot_line(k)); },
+    [](LineRecord& r, int k, Amount v) { r.set(line::slot_line(k), v); },
+};
+const SlotKind kTotals{
+    int(line::kTotalSlots), line::kNoTotal, line::cur_total_slot, line::total_slots_used,
+    [](const LineRecord& r, int k) { return r.raw(line::slot_total(k)); },
+    [](const LineRecord& r, int k) { return r.get(line::slot_total(k)); },
+    [](LineRecord& r, int k, Amount v) { r.set(line::slot_total(k), v); },
+};
+
+int slot_in(const LineRecord& team, DigitsField current, std::size_t slots) {
+  int k = int(team.get(current));
+  return k >= 1 && k <= int(slots) ? k : 1;
+}
+int current_slot(const LineRecord& team, const SlotKind& kind) { return slot_in(team, kind.current, kind.most); }
+
+SlotChange set_slot(LineRecord& team, const SlotKind& kind, Amount value) {
+  int current = current_slot(team, kind);
+  int used = int(team.get(kind.used));
+  if (kind.raw(team, current) == kind.placeholder) {
+    kind.store(team, current, value);
+    // The slot now holds a line, so the next new line must not take it again.
+    if (used < current) team.set(kind.used, current);
+    return SlotChange::kPosted;
+  }
+  for (int k = 1; k <= used && k <= kind.most; ++k) {
+    if (kind.raw(team, k) != kind.placeholder && kind.value(team, k) == value) {
+      team.set(kind.current, k);
+      return SlotChange::kFound;
+    }
+  }
+  if (used + 1 > kind.most) return SlotChange::kRefused;
+  kind.store(team, used + 1, value);
+  team.set(kind.used, used + 1);
+  team.set(kind.current, used + 1);
+  return SlotChange::kNewSlot;
+}
+
+}  // namespace
+
+SlotChange set_line(LineRecord& team, Amount line) { return set_slot(team, kLines, line); }
+SlotChange set_total(LineRecord& team, Amount total) { return set_slot(team, kTotals, total); }
+
+Amount current_line(const LineRecord& team) { return kLines.value(team, current_slot(team, kLines)); }
+Amount current_total(const LineRecord& team) { return kTotals.value(team, current_slot(team, kTotals)); }
+
+int current_line_slot(const LineRecord& team) { return current_slot(team, kLines); }
+int current_total_slot(const LineRecord& team) { return current_slot(team, kTotals); }
+int current_ml_slot(const LineRecord& team) { return slot_in(team, line::cur_ml_slot, line::kMoneyLineSlots); }
+int current_bb_total_slot(const LineRecord& team) {
+  return slot_in(team, line::cur_bb_total_slot, line::kBaseballTotalSlots);
+}
+int current_total_price(const LineRecord& team) { return slot_in(team, line::cur_total_price, line::kTotalPrices); }
+
+}  // namespace tb::wagers

@@ -1,0 +1,34 @@
+// The lines and totals a team has been offered at, each in a slot of its team record with
+// the stakes taken at it. A new line takes the next free slot; a line offered before is
+// found again and becomes current, so its stakes stay together. A team holds at most 8
+// lines and 4 totals.
+#pragma once
+
+#include "common/line_record.h"
+
+namespace tb::wagers {
+
+enum class SlotChange {
+  kPosted,   // the current slot had nothing posted and now holds the value
+  kFound,    // a slot already held the value; it is now current
+  kNewSlot,  // the value went into a new slot, now current
+  kRefused,  // every slot is taken: "Change Not Made", the record unchanged
+};
+
+// `line` in tenths, as signed; `total` in tenths.
+SlotChange set_line(LineRecord& team, Amount line);
+SlotChange set_total(LineRecord& team, Amount total);
+
+// The line and the total now current (the placeholders read as their numbers).
+Amount current_line(const LineRecord& team);
+Amount current_total(const LineRecord& team);
+
+// The current slots; a slot digit outside the slots there are counts as the first, so a
+// damaged digit can never reach the bytes of another field.
+int current_line_slot(const LineRecord& team);
+int current_total_slot(const LineRecord& team);
+int current_ml_slot(const LineRecord& team);        // baseball
+int current_bb_total_slot(const LineRecord& team);  // baseball
+int current_total_price(const LineRecord& team);    // baseball
+
+}  // namespace tb::wagers

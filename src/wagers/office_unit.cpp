@@ -1,0 +1,14 @@
+#include "wagers/office_unit.h"
+
+#include "common/unit_of_work.h"
+
+namespace tb::wagers {
+
+bool run_unit(EntrySession& session, const std::function<bool()>& work) {
+  UnitOfWork unit(session.platform.office);
+  bool keep = work();
+  if (keep) unit.commit();
+  return keep;
+}
+
+}  // namespace tb::wagers

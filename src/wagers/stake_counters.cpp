@@ -1,0 +1,66 @@
+#include "wagers/stake_counters.h"
+
+#include "wagers/line_slots.h"
+
+namespace tb::wagers {
+namespace {
+
+// The largest magnitude `width` digits hold.
+constexpr Amount most_for(std::size_t width) {
+  Amount most = 1;
+  for (std::size_t i = 0; i < width; ++i) most *= 10;
+  return most - 1;
+}
+
+bool add(LineRecord& team, LastDigitSignedField counter, Amount amount) {
+  Amount sum = team.get(counter) + amount;
+  team.set(counter, sum);
+  return sum >= -most_for(counter.length) && sum <= most_for(counter.length);
+}
+
+// Over stakes at total k are in slot k, under stakes in slot k + 4.
+LastDigitSignedField total_action(const LineRecord& team, Side side) {
+  int k = current_total_slot(team);
+  return line::slot_total_action(side == Side::kUnder ? k + int(line::kTotalSlots) : k);
+}
+
+// Each counter is added to even when an earlier one overflowed, so the caller sees one answer.
+bool both(bool first, bool second) { return first && second; }
+
+}  // namespace
+
+bool add_straight_stake(LineRecord& team, Amount stake, bool layoff) {
+  return both(add(team, line::straight_handle, stake),
+              add(team, line::slot_line_action(current_line_slot(team)), layoff ? -stake : stake));
+}
+
+bool add_total_stake(LineRecord& team, Amount stake, Side side) {
+  return both(add(team, line::total_handle, stake), add(team, total_action(team, side), stake));
+}
+
+bool add_baseball_side_stake(LineRecord& team, Amount stake, bool layoff) {
+  return both(add(team, line::straight_handle, stake),
+              add(team, line::ml_action(current_ml_slot(team)), layoff ? -stake : stake));
+}
+
+bool add_baseball_total_stake(LineRecord& team, Amount stake, Side side) {
+  int k = current_bb_total_slot(team);
+  auto action = side == Side::kUnder ? line::bb_under_action(k) : line::bb_over_action(k);
+  return both(add(team, line::total_handle, stake), add(team, action, stake));
+}
+
+bool add_parlay_share(LineRecord& team, Amount share, Side side) {
+  bool fits = add(team, line::parlay_handle, share);
+  if (side == Side::kSide) return both(fits, add(team, line::slot_line_action(current_line_slot(team)), share));
+  return both(fits, add_total_stake(team, share, side));
+}
+
+bool add_teaser_share(LineRecord& team, Amount share) {
+  return both(add(team, line::teaser_handle, share), add_straight_stake(team, share, false));
+}
+
+bool add_baseball_parlay_share(LineRecord& team, Amount share) {
+  return both(add(team, line::parlay_handle, share), add_baseball_side_stake(team, share, false));
+}
+
+}  // namespace tb::wagers

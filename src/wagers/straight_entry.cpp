@@ -1,0 +1,76 @@
+// Straight bets and totals of sports 1 to 5 and 7: the team's current line or total, the
+// stake, over or under, then the function keys until the wager is written.
+#include "common/field_entry.h"
+#include "wagers/entry_fields.h"
+#include "wagers/entry_messages.h"
+#include "wagers/game_changes.h"
+#include "wagers/line_slots.h"
+#include "wagers/single_wager.h"
+
+namespace tb::wagers {
+namespace {
+
+// "6=Overlay Odds": the odds of this wager alone; a sign typed with LAY is ignored.
+void overlay_odds(EntrySession& session, CustRecord& record) {
+  Terminal& terminal = session.terminal;
+  clear_message_line(terminal);
+  terminal.put(kMessageLine, ask::kNewLay.col, ask::kNewLay.text, ask::kNewLay.emphasis);
+  terminal.put(kMessageLine, ask::kNewTake.col, ask::kNewTake.text, ask::kNewTake.emphasis);
+  Amount lay = accept_signed(terminal, kMessageLine, ask::kNewLayCol, 4, 0, 1);
+  Amount take = accept_number(terminal, kMessageLine, ask::kNewTakeCol, 2, 0);
+  record.set(cust::lay_odds, lay < 0 ? -lay : lay);
+  record.set(cust::take_odds, take);
+}
+
+void change_line(EntrySession& session, CustRecord& record, const FirstLeg& leg) {
+  Amount new_line = ask_new_line(session);
+  record.set(cust::wager_line, new_line);
+  show_line(session, new_line);
+  change_line_of_game(session, leg.sport, leg.team_no, new_line);
+}
+
+void change_total(EntrySession& session, CustRecord& record, const FirstLeg& leg) {
+  Amount new_total = ask_new_total(session);
+  record.set(cust::wager_total, new_total);
+  show_total(session, new_total);
+  change_total_of_game(session, leg.sport, leg.team_no, new_total);
+}
+
+}  // namespace
+
+AfterWager enter_straight_or_total(EntrySession& session, FirstLeg& leg, WagerChoice choice) {
+  bool straight = choice == WagerChoice::kStraight;
+  std::string_view type = straight ? "STR" : "TOT";
+  show_type(session, type);
+  Amount line = current_line(leg.team), total = current_total(leg.team);
+  if (straight) show_line(session, line);
+  else show_total(session, total);
+  Amount stake = accept_stake(session);
+  CustRecord record = single_wager_record(session, leg, type, stake);
+  record.set(cust::wager_line, straight ? line : 0);
+  record.set(cust::wager_total, straight ? 0 : total);
+  const SportOdds* odds = session.odds.find(leg.sport);
+  Odds taken = odds ? (straight ? odds->straight : odds->total) : Odds{};
+  record.set(cust::lay_odds, taken.lay10);
+  record.set(cust::take_odds, taken.take);
+  Side side = Side::kSide;
+  if (!straight) {
+    side = ask_over_under(session);
+    show_marker(session, over_under_marker(side));
+  }
+  record.put_raw(cust::side_choice, std::string(1, side_choice_code(side)));
+  for (;;) {
+    Amount key = ask_function_key(session);
+    if (key == 5 && straight) change_line(session, record, leg);
+    else if (key == 5) change_total(session, record, leg);
+    else if (key == 6) overlay_odds(session, record);
+    else if (key == 7 || key == 9) break;
+  }
+  bool layoff = session.layoff();
+  AddToTeam add = straight ? AddToTeam([&](LineRecord& team) { return add_straight_stake(team, stake, layoff); })
+                           : AddToTeam([&](LineRecord& team) { return add_total_stake(team, stake, side); });
+  write_single_wager(session, record, leg, add, straight ? ActionCompared::kLine : ActionCompared::kOverAndUnder);
+  return session.function_key == 9 ? AfterWager::kRecap : AfterWager::kNextChoice;
+}
+
+}  // namespace tb::wagers

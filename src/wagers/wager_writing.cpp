@@ -1,0 +1,97 @@
+#include "wagers/wager_writing.h"
+
+#include "wagers/office_unit.h"
+
+namespace tb::wagers {
+namespace {
+
+constexpr int kMostWagersPerTeam = 9;
+
+// The fields every wager gets as it is written: the clock's hours and minutes, and the
+// status that says whether it is to be graded.
+void finish_record(EntrySession& session, CustRecord& record) {
+  record.set(cust::entry_time, read_digits(session.platform.clock.hhmm()));
+  record.set(cust::result_amount, 0);
+  bool zero_stake = record.get(cust::stake) == 0;
+  record.put_raw(cust::wager_status, std::string(1, zero_stake ? cust::kZeroStake : cust::kOpen));
+}
+
+// Inside a unit: the free digit taken and the record written. False when none is free.
+bool write_at_free_seq(EntrySession& session, CustRecord& record, Sport sport, int team_no) {
+  int seq = free_wager_seq(session.accounts, session.acct_no, session.sched_date, sport, team_no);
+  if (seq == 0) return false;
+  record.put_raw(cust::cust_key, wager_key(session.acct_no, session.sched_date, sport, team_no, seq));
+  finish_record(session, record);
+  // The office's write lock is held and the digit was just found free.
+  session.accounts.write(record).not_tested();
+  return true;
+}
+
+enum class TeamAdd { kAdded, kMissing, kFull };
+
+TeamAdd add_to_team(EntrySession& session, Sport sport, int team_no, const AddToTeam& add) {
+  LineRecord team;
+  if (!session.lines.read(line_key(sport, session.sched_date, team_no), team).is_ok()) return TeamAdd::kMissing;
+  if (!add(team)) return TeamAdd::kFull;
+  session.lines.rewrite(team).not_tested();  // read just now inside the unit
+  return TeamAdd::kAdded;
+}
+
+}  // namespace
+
+int free_wager_seq(CustFile& accounts, int acct_no, std::string_view sched_date, Sport sport, int team_no) {
+  CustRecord existing;
+  for (int seq = 1; seq <= kMostWagersPerTeam; ++seq)
+    if (!accounts.read(wager_key(acct_no, sched_date, sport, team_no, seq), existing).is_ok()) return seq;
+  return 0;
+}
+
+WriteOutcome write_wager(EntrySession& session, CustRecord& record, Sport sport, int team_no,
+                         const AddToTeam& add) {
+  WriteOutcome outcome = WriteOutcome::kWritten;
+  run_unit(session, [&] {
+    if (!write_at_free_seq(session, record, sport, team_no)) {
+      outcome = WriteOutcome::kBetsPerTeamFull;
+      return false;
+    }
+    switch (add_to_team(session, sport, team_no, add)) {
+      case TeamAdd::kAdded: outcome = WriteOutcome::kWritten; return true;
+      case TeamAdd::kMissing: outcome = WriteOutcome::kWrittenTeamMissing; return true;
+      case TeamAdd::kFull: break;
+    }
+    outcome = WriteOutcome::kActionFull;
+    return false;
+  });
+  return outcome;
+}
+
+bool add_leg_share(EntrySession& session, Sport sport, int team_no, const AddToTeam& add) {
+  return run_unit(session, [&] { return add_to_team(session, sport, team_no, add) == TeamAdd::kAdded; });
+}
+
+WriteOutcome write_multi_team_wager(EntrySession& session, CustRecord& record, Sport sport, int team_no) {
+  bool written = run_unit(session, [&] { return write_at_free_seq(session, record, sport, team_no); });
+  return written ? WriteOutcome::kWritten : WriteOutcome::kBetsPerTeamFull;
+}
+
+WriteOutcome write_round_robin_parlay(EntrySession& session, CustRecord& record, Sport sport, int team_no,
+                                      const std::vector<TeamShare>& shares) {
+  WriteOutcome outcome = WriteOutcome::kWritten;
+  run_unit(session, [&] {
+    if (!write_at_free_seq(session, record, sport, team_no)) {
+      outcome = WriteOutcome::kBetsPerTeamFull;
+      return false;
+    }
+    for (const TeamShare& share : shares) {
+      if (add_to_team(session, share.sport, share.team_no, share.add) == TeamAdd::kFull) {
+        outcome = WriteOutcome::kActionFull;
+        return false;
+      }
+    }
+    outcome = WriteOutcome::kWritten;
+    return true;
+  });
+  return outcome;
+}
+
+}  // namespace tb::wagers

@@ -1,0 +1,154 @@
+// The order of one call of wager entry: the start marker, the schedule-date dialog, the
+// odds of every sport, then account after account until 9999.
+#include "wagers/wagers.h"
+
+#include "common/date_dialog.h"
+#include "common/display_edit.h"
+#include "common/field_entry.h"
+#include "common/screen_conventions.h"
+#include "wagers/entry_fields.h"
+#include "wagers/entry_messages.h"
+#include "wagers/multi_team_wager.h"
+#include "wagers/recap.h"
+#include "wagers/round_robin_entry.h"
+
+namespace tb::wagers {
+namespace {
+
+constexpr int kAcctWidth = 4;
+constexpr NumberEdit kYtdEdit{5, true, false, true};
+
+namespace account_col {
+inline constexpr int kNumber = 13;
+inline constexpr int kName = 22;
+inline constexpr int kYtd = 34;
+inline constexpr int kBalance = 43;
+inline constexpr int kNegative = 54;
+inline constexpr int kLastActivity = 57;
+}  // namespace account_col
+
+void show_account_line(EntrySession& session, const CustRecord& master) {
+  Terminal& terminal = session.terminal;
+  Amount balance = master.get(cust::balance);
+  terminal.put(kAccountRow, account_col::kNumber, zero_suppressed(session.acct_no, kAcctWidth));
+  terminal.put(kAccountRow, account_col::kName, master.get(cust::acct_name));
+  terminal.put(kAccountRow, account_col::kYtd, edit_number(master.get(cust::ytd_amount), kYtdEdit));
+  terminal.put(kAccountRow, account_col::kBalance, balance_text(balance));
+  terminal.put(kAccountRow, account_col::kNegative, balance < 0 ? "*" : " ", Emphasis::kBright);
+  terminal.put(kAccountRow, account_col::kLastActivity, balance_text(master.get(cust::last_activity)));
+}
+
+// The account typed, until one is on file; false for 9999.
+bool account_step(EntrySession& session) {
+  Terminal& terminal = session.terminal;
+  for (;;) {
+    session.choice = 0;
+    session.function_key = 0;
+    clear_entry_rows(terminal, session.date_text);
+    clear_prompt_line(terminal);
+    session.acct_no = int(accept_number(terminal, kAccountRow, account_col::kNumber, kAcctWidth, 0, false));
+    clear_message_line(terminal);
+    if (session.acct_no == cust::kEndOfAccounts) return false;
+    session.entry_list.clear();
+    CustRecord master;
+    if (!session.accounts.read(master_key(session.acct_no), master).is_ok()) {
+      show(terminal, message::kNoSuchAccount);
+      continue;
+    }
+    show_account_line(session, master);
+    session.entry_line = kLineBeforeFirstLeg;
+    return true;
+  }
+}
+
+void leave_account(EntrySession& session) {
+  session.terminal.put(kAccountRow, account_col::kNumber, std::string(kAcctWidth, ' '));
+  show_and_wait(session.terminal, message::kEnterToContinue);
+  session.entry_line = kLineBeforeFirstLeg;
+}
+
+// "How Many Teams:": the count when it is one the kind takes, else its message.
+std::optional<int> ask_team_count(EntrySession& session, WagerChoice choice) {
+  Terminal& terminal = session.terminal;
+  prompt_at(terminal, ask::kHowManyTeams);
+  int count = int(accept_number(terminal, kMessageLine, ask::kHowManyTeamsCol, 1, 0, false));
+  int most = choice == WagerChoice::kParlay ? 6 : 5;
+  if (count < 2 || count > most) {
+    show(terminal, choice == WagerChoice::kParlay ? message::kEntryMustBe26 : message::kEntryMustBe25);
+    return std::nullopt;
+  }
+  clear_message_line(terminal);
+  show_team_count(session, session.entry_line + 1, count);
+  return count;
+}
+
+AfterWager take_wager(EntrySession& session, WagerChoice choice) {
+  int team_count = 0;
+  if (choice == WagerChoice::kParlay || choice == WagerChoice::kTeaser) {
+    std::optional<int> count = ask_team_count(session, choice);
+    if (!count) return AfterWager::kNextChoice;
+    team_count = *count;
+  }
+  if (choice == WagerChoice::kRoundRobin) {
+    enter_round_robin(session);
+    return AfterWager::kNextChoice;
+  }
+  std::optional<FirstLeg> leg = first_leg_step(session, choice, team_count);
+  if (!leg) return AfterWager::kNextChoice;
+  bool baseball = leg->sport.is_baseball();
+  if (team_count == 0)
+    return baseball ? enter_baseball_straight_or_total(session, *leg, choice)
+                    : enter_straight_or_total(session, *leg, choice);
+  return baseball ? enter_baseball_parlay(session, *leg, team_count)
+                  : enter_parlay_or_teaser(session, *leg, choice, team_count);
+}
+
+// The wager choices of one account, until the recap.
+void serve_account(EntrySession& session) {
+  Terminal& terminal = session.terminal;
+  for (;;) {
+    clear_prompt_line(terminal);
+    session.choice = accept_number(terminal, kChoiceRow, kChoiceCol, 1, session.choice);
+    clear_message_line(terminal);
+    if (session.choice == 9) break;
+    if (session.choice < 1 || session.choice > 5) continue;
+    if (session.choice >= 3 && session.layoff()) {
+      show_and_wait(terminal, message::kBarred);
+      continue;
+    }
+    if (take_wager(session, WagerChoice(session.choice)) == AfterWager::kRecap) break;
+  }
+  show_recap(session);
+  leave_account(session);
+}
+
+}  // namespace
+
+void take_wagers(Platform& platform, CallParameters& params) {
+  const std::string& sched_date = params.sched_date;
+  EntrySession session(platform, params.sport);
+  start_marker(platform.terminal, "WAGERS/");
+  session.lines.open_input_output();
+  session.accounts.open_input_output();
+  session.sched_date = schedule_date_dialog(platform.terminal, DateDialog::kWagers, sched_date);
+  session.date_text = edited_date(session.sched_date);
+  draw_caller_form(platform.terminal, platform.form);
+  session.odds = load_odds_table(session.lines);
+  while (account_step(session)) serve_account(session);
+  session.lines.close();
+  session.accounts.close();
+}
+
+const Program& program() {
+  // The entry confirms or changes its date in its own dialog.
+  static const FunctionTable functions{{"01", "WAGER ENTRY", "", "", true, {Ask::kSport}, "9999 Ends"}};
+  static const Program wagers_program{
+      "wagers",
+      {{Parameter::kCode, "  "}, {Parameter::kSchedDate, ""}, {Parameter::kSport, "1"}},
+      [](Platform& platform, CallParameters& params) { take_wagers(platform, params); },
+      &functions,
+  };
+  return wagers_program;
+}
+
+}  // namespace tb::wagers

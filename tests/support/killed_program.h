@@ -1,0 +1,47 @@
+// The real program run as its own process on an office file, answered line by line through
+// a pipe, so that a test can kill it in the middle of a unit of work and look at the files.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/test_office.h"
+
+namespace tb::testing {
+
+
+// A new folder of its own under the system's temporary folder.
+std::filesystem::path fresh_folder();
+// 0 for a file that does not exist (yet).
+std::uintmax_t size_of(const std::filesystem::path& file);
+bool transcript_shows(const std::filesystem::path& transcript, std::string_view text);
+// Polls until the condition holds; false when the limit passed first.
+bool wait_for(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(60));
+
+class ProgramProcess {
+ public:
+  // `program` is the program's name and its call parameters, as on the command line.
+  ProgramProcess(const std::filesystem::path& db, const std::filesystem::path& transcript,
+                 const std::vector<std::string>& program);
+  ProgramProcess(const ProgramProcess&) = delete;
+  ProgramProcess& operator=(const ProgramProcess&) = delete;
+  ~ProgramProcess();
+
+  // Script lines, each ending in "\n".
+  void type(std::string_view lines);
+  // Returns whether the process was still running when killed.
+  bool kill_now();
+
+ private:
+  pid_t pid_ = -1;
+  int input_ = -1;
+};
+
+}  // namespace tb::testing

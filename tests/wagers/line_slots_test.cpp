@@ -1,0 +1,85 @@
+#include "wagers/line_slots.h"
+
+#include <gtest/gtest.h>
+
+namespace tb::wagers {
+namespace {
+
+// Team 007 of an NFL date with `lines` posted in slots 1.. and slot `current` current.
+LineRecord team_with_lines(std::initializer_list<Amount> lines, int current) {
+  LineRecord team = new_team_record(Sport('3'), "261221", 7, "BEARS");
+  int k = 0;
+  for (Amount line : lines) team.set(line::slot_line(++k), line);
+  team.set(line::line_slots_used, k);
+  team.set(line::cur_line_slot, current);
+  return team;
+}
+
+struct LineCase {
+  LineRecord team;
+  Amount typed;
+  SlotChange change;
+  int current, used;
+  Amount line_of_current;
+  const char* comment;
+};
+
+TEST(LineSlots, ANewLineTakesANewSlotAndALineOfferedBeforeIsFoundAgain) {
+  const LineCase cases[] = {
+      {new_team_record(Sport('3'), "261221", 7, "BEARS"), -35, SlotChange::kPosted, 1, 1, -35,
+       "nothing posted: the current slot takes the line"},
+      {team_with_lines({-35}, 1), -35, SlotChange::kFound, 1, 1, -35, "the same line again: no new slot"},
+      {team_with_lines({-35, -30}, 2), -35, SlotChange::kFound, 1, 2, -35, "an earlier line becomes current"},
+      {team_with_lines({-35}, 1), -30, SlotChange::kNewSlot, 2, 2, -30, "a new line: slot 2"},
+      {team_with_lines({+35}, 1), -35, SlotChange::kNewSlot, 2, 2, -35, "the sign makes a line differ"},
+      {team_with_lines({-10, -15, -20, -25, -30, -35, -40}, 7), -45, SlotChange::kNewSlot, 8, 8, -45,
+       "the eighth line still fits"},
+      {team_with_lines({-10, -15, -20, -25, -30, -35, -40, -45}, 8), -50, SlotChange::kRefused, 8, 8, -45,
+       "a ninth line is refused; current slot and count stay"},
+      {team_with_lines({-10, -15, -20, -25, -30, -35, -40, -45}, 8), -10, SlotChange::kFound, 1, 8, -10,
+       "with every slot taken a known line is still found"},
+  };
+  for (auto c : cases) {
+    EXPECT_EQ(set_line(c.team, c.typed), c.change) << c.comment;
+    EXPECT_EQ(c.team.get(line::cur_line_slot), c.current) << c.comment;
+    EXPECT_EQ(c.team.get(line::line_slots_used), c.used) << c.comment;
+    EXPECT_EQ(current_line(c.team), c.line_of_current) << c.comment;
+  }
+}
+
+TEST(LineSlots, AFilledPlaceholderCountsAsInUseSoTheNextLineDoesNotOverwriteIt) {
+  LineRecord team = new_team_record(Sport('3'), "261221", 7, "BEARS");
+  ASSERT_EQ(set_line(team, -35), SlotChange::kPosted);
+  team.set(line::slot_line_action(1), 400);
+  ASSERT_EQ(set_line(team, -30), SlotChange::kNewSlot);
+  EXPECT_EQ(team.get(line::slot_line(1)), -35);
+  EXPECT_EQ(team.get(line::slot_line_action(1)), 400);
+  EXPECT_EQ(team.get(line::slot_line(2)), -30);
+}
+
+TEST(LineSlots, TotalsHaveFourSlots) {
+  LineRecord team = new_team_record(Sport('1'), "261221", 3, "LAKERS");
+  EXPECT_EQ(set_total(team, 2155), SlotChange::kPosted);
+  EXPECT_EQ(set_total(team, 2160), SlotChange::kNewSlot);
+  EXPECT_EQ(set_total(team, 2165), SlotChange::kNewSlot);
+  EXPECT_EQ(set_total(team, 2170), SlotChange::kNewSlot);
+  EXPECT_EQ(current_total_slot(team), 4);
+  EXPECT_EQ(set_total(team, 2175), SlotChange::kRefused) << "a fifth total";
+  EXPECT_EQ(team.get(line::total_slots_used), 4);
+  EXPECT_EQ(current_total(team), 2170);
+  EXPECT_EQ(team.raw(line::slot_total(5)), "8888") << "slot 5 is the under action of total 1, not a total";
+  EXPECT_EQ(set_total(team, 2160), SlotChange::kFound);
+  EXPECT_EQ(current_total_slot(team), 2);
+}
+
+TEST(LineSlots, ADamagedSlotDigitReadsAsTheFirstSlot) {
+  LineRecord team = team_with_lines({-35, -30}, 2);
+  team.set(line::cur_line_slot, 0);
+  EXPECT_EQ(current_line_slot(team), 1);
+  EXPECT_EQ(current_line(team), -35);
+  team.set(line::cur_line_slot, 9);
+  EXPECT_EQ(current_line_slot(team), 1);
+}
+
+}  // namespace
+}  // namespace tb::wagers
