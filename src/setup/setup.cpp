@@ -30,11 +30,14 @@ const Program& program() {
   static SetupState kept;
   static const Program setup_program{
       "setup",
-      {{Parameter::kCode, ""}, {Parameter::kSchedDate, ""}, {Parameter::kMode, " "}},
+      {{Parameter::kCode, "", "function code 14 odds or 15 reports; none: its own menu"},
+       {Parameter::kSchedDate, "", "schedule date YYMMDD"},
+       {Parameter::kMode, " ", "with 15: B transaction listing, C action report, other profit and loss"}},
       [](Platform& platform, CallParameters& params) {
         setup(platform, kept, params.code, params.sched_date, params.mode, params.code.empty());
       },
       &functions,
+      "odds tables, limits and options, pitcher rosters, the day's reports",
   };
   return setup_program;
 }
