@@ -21,23 +21,29 @@ TestOffice::Run run_menu(TestOffice& office, const std::vector<std::string>& typ
 
 struct WayOutCase {
   std::vector<std::string> typed;  // the choice, the menu's questions, the function's answers, its way out
-  int menu_accepts;                // of them, the menu's: the choice and its questions
+  int shown_from;                  // the first accept that shows it: the function's own first, or the
+                                   // first after its date dialog for wager entry, whose form comes then
   std::string way_out;             // as row 1 shows it, ending at column 80
 };
 
-TEST(MenuHints, EveryLedgerFunctionShowsItsWayOutWhileItRunsAndEndsByIt) {
+TEST(MenuHints, EveryFunctionShowsItsWayOutWhileItRunsAndEndsByIt) {
   const WayOutCase cases[] = {
-      {{"06", "3", "Y", "999"}, 2, "999 Ends Entry"},
-      {{"07D", "3", "Y", "999"}, 2, "999 Ends"},
-      {{"07P", "3", "Y", "999"}, 2, "999 Ends"},
-      {{"08", "9999"}, 1, "9999 Ends"},
-      {{"09V", "9999"}, 1, "9999 Ends"},
-      {{"09D", "9999"}, 1, "9999 Ends"},
-      {{"09", "9999"}, 1, "9999 Ends"},
-      {{"10", "", "9999"}, 2, "9999 Ends"},
+      {{"01", "3", "Y", "9999"}, 4, "9999 Ends"},
+      {{"06", "3", "Y", "999"}, 3, "999 Ends Entry"},
+      {{"07D", "3", "Y", "999"}, 3, "999 Ends"},
+      {{"07P", "3", "Y", "999"}, 3, "999 Ends"},
+      {{"08", "9999"}, 2, "9999 Ends"},
+      {{"09V", "9999"}, 2, "9999 Ends"},
+      {{"09D", "9999"}, 2, "9999 Ends"},
+      {{"09", "9999"}, 2, "9999 Ends"},
+      {{"10", "", "9999"}, 3, "9999 Ends"},
+      {{"11", "3", "Y", "999"}, 3, "999 Ends"},
+      {{"12", "Y", "9999"}, 2, "9999 Ends"},
+      {{"13", "9"}, 2, "9 Exits"},
   };
   for (const auto& c : cases) {
     TestOffice office("2612211030");
+    for (char sport : std::string("1234567")) office.put(control_record(sport));
     put_games(office, '3', 101, 1);
     std::vector<std::string> typed = c.typed;
     typed.push_back("99");
@@ -48,9 +54,12 @@ TEST(MenuHints, EveryLedgerFunctionShowsItsWayOutWhileItRunsAndEndsByIt) {
     ASSERT_EQ(accepts.size(), typed.size()) << choice;
     EXPECT_EQ(accepts.back(), kChoice) << choice << ": the menu is back";
     // From the function's first accept to the one that took the way out.
-    for (int n = c.menu_accepts + 1; n < int(typed.size()); ++n)
-      EXPECT_EQ(rows_at_accept_of(run.transcript, n)[0], std::string(80 - c.way_out.size(), ' ') + c.way_out)
-          << choice << " at accept " << n;
+    // Right of the start marker that wager entry, account activity and the settlement write.
+    for (int n = c.shown_from; n < int(typed.size()); ++n) {
+      const std::string top = rows_at_accept_of(run.transcript, n)[0];
+      EXPECT_EQ(top.size(), 80u) << choice << " at accept " << n << ": " << top;
+      EXPECT_EQ(top.substr(80 - c.way_out.size() - 1), " " + c.way_out) << choice << " at accept " << n;
+    }
     EXPECT_EQ(rows_at_accept_of(run.transcript, int(typed.size()))[0], "") << choice << ": gone with the call";
   }
 }
