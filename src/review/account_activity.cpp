@@ -4,12 +4,12 @@
 // the fields are the screen form's, not drawn here.
 #include "common/caller_form.h"
 #include "common/date_dialog.h"
+#include "common/display_edit.h"
 #include "common/field_entry.h"
 #include "common/list_pager.h"
 #include "common/screen_conventions.h"
 #include "review/activity_lines.h"
 #include "review/activity_rows.h"
-#include "review/figures.h"
 #include "review/review_call.h"
 
 namespace tb::review {
@@ -19,7 +19,10 @@ constexpr int kMessageLine = 19;
 constexpr int kMasterRow = 22;
 constexpr int kFirstWagerRow = 7;
 constexpr int kLastWagerRow = 17;
-constexpr int kTotalWidth = 8;
+constexpr int kTotalCol = 43;
+// The total of the results is only shown: eight columns, signed, with its commas; a total of
+// more digits keeps the field's last column and grows left, as every shown figure does.
+constexpr NumberEdit kTotalEdit{.width = 8, .thousands = true, .is_signed = true};
 
 class ActivityDisplay {
  public:
@@ -39,7 +42,8 @@ class ActivityDisplay {
     t_.clear_row(kMessageLine);
     t_.put(kMessageLine, 13, "Display Complete", Emphasis::kBright);
     t_.put(kMessageLine, 29, " ...   Total: ", Emphasis::kBright);
-    t_.put(kMessageLine, 43, shown_amount(total_, kTotalWidth), Emphasis::kBright);
+    const PlacedFigure total = place_figure(total_, kTotalEdit, kTotalCol);
+    t_.put(kMessageLine, total.col, total.text, Emphasis::kBright);
   }
 
  private:

@@ -5,8 +5,6 @@
 namespace tb::setup {
 namespace {
 
-constexpr Amount kFiveDigits = 100'000;  // the action report prints amounts as 99,999
-
 Amount magnitude(Amount value) { return value < 0 ? -value : value; }
 
 // `digits` integer positions, the last always shown, then the point and the decimal.
@@ -36,10 +34,12 @@ std::string_view over_under_text(char choice) {
   return "  ";
 }
 
-std::string wagered_text(Amount amount) {
-  return edit_number(magnitude(amount) % kFiveDigits, {6, false, true});
+PlacedFigure wagered_figure(Amount amount, int col) {
+  return place_figure(magnitude(amount), {.width = 6, .zero_shows_digit = false, .thousands = true}, col);
 }
 
-std::string won_lost_text(Amount amount) { return edit_number(amount % kFiveDigits, {7, false, true, true}); }
+PlacedFigure won_lost_figure(Amount amount, int col) {
+  return place_figure(amount, {.width = 7, .zero_shows_digit = false, .thousands = true, .is_signed = true}, col);
+}
 
 }  // namespace tb::setup

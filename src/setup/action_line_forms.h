@@ -8,14 +8,16 @@
 //                                     a teaser leg, a baseball parlay leg)
 //   baseball total   "+ 8.5"          always "+"
 //   money line       "-140" " 120"    a minus or a space, three digits with leading zeros as spaces
-//   wagered          "99,999"         the five low-order digits, blank when zero
-//   won/lost        "-99,999"         the five low-order digits, a floating minus, blank when zero
+//   wagered          "99,999"         blank when zero; the amount without its sign
+//   won/lost        "-99,999"         a floating minus, blank when zero
+// The amounts are only printed: one of more digits than its field keeps the field's last
+// column and grows left over the blank columns before it ("123,456", "-1,234,567").
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "common/number_forms.h"
+#include "common/display_edit.h"
 
 namespace tb::setup {
 
@@ -28,7 +30,8 @@ std::string money_line_text(Amount price);
 // "OV" for "1", "UN" for "2", blanks for a side.
 std::string_view over_under_text(char choice);
 
-std::string wagered_text(Amount amount);
-std::string won_lost_text(Amount amount);
+// The amount placed in its field that starts at `col`.
+PlacedFigure wagered_figure(Amount amount, int col);
+PlacedFigure won_lost_figure(Amount amount, int col);
 
 }  // namespace tb::setup

@@ -32,8 +32,10 @@ PrintLine leg_start(Amount team_no, std::string_view team_name) {
   return PrintLine().at(kGameCol, zero_suppressed(team_no, 3)).at(kTeamCol, team_name);
 }
 
-void put_amounts(PrintLine& line, const WagerLines& w) {
-  line.at(kWageredCol, wagered_text(w.wagered)).at(kWonLostCol, won_lost_text(w.won_lost));
+void put_amounts(PrintLine& line, Amount wagered, Amount won_lost) {
+  const PlacedFigure wagered_text = wagered_figure(wagered, kWageredCol);
+  const PlacedFigure won_lost_text = won_lost_figure(won_lost, kWonLostCol);
+  line.at(wagered_text.col, wagered_text.text).at(won_lost_text.col, won_lost_text.text);
 }
 
 // The line column of a wager's first team, sports other than baseball.
@@ -109,7 +111,7 @@ WagerLines action_lines(const CustRecord& wager, std::string_view acct_name, boo
   PrintLine first;
   if (first_line_of_account) first.at(kAcctCol, zero_suppressed(acct, 4)).at(kNameCol, acct_name);
   first.at(kTypeCol, type);
-  put_amounts(first, w);
+  put_amounts(first, w.wagered, w.won_lost);
   if (sport.is_baseball() && type == "PAR") {
     add_baseball_legs(w, wager, first);
     return w;
@@ -123,7 +125,9 @@ WagerLines action_lines(const CustRecord& wager, std::string_view acct_name, boo
 }
 
 PrintLine action_totals_line(std::string_view caption, Amount wagered, Amount won_lost) {
-  return PrintLine().at(kTeamCol, caption).at(kWageredCol, wagered_text(wagered)).at(kWonLostCol, won_lost_text(won_lost));
+  PrintLine line;
+  put_amounts(line.at(kTeamCol, caption), wagered, won_lost);
+  return line;
 }
 
 }  // namespace tb::setup

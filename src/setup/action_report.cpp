@@ -4,6 +4,7 @@
 #include "common/account_date_walk.h"
 #include "common/display_edit.h"
 #include "common/page_control.h"
+#include "common/print_job_end.h"
 #include "common/print_line.h"
 #include "common/screen_conventions.h"
 #include "setup/action_lines.h"
@@ -107,8 +108,8 @@ void action_report(SetupCall& call) {
     else if (is_reported(record, call.sched_date)) report.wager(record);
   }
   report.finish();
-  job.close();
   accounts.close();
+  end_print_job(t, job);
   clear_message(t);
 }
 

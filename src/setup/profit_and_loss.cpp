@@ -49,6 +49,11 @@ void draw_header(SetupCall& call, std::string_view title) {
 
 int summary_row(Sport sport) { return 9 + 2 * sport.index(); }
 
+void put_amount(Terminal& t, int row, int col, Amount amount) {
+  const PlacedFigure figure = profit_amount_figure(amount, col);
+  t.put(row, figure.col, figure.text);
+}
+
 // The seven sports' figures, read once; a missing record counts as nothing taken.
 std::array<SportProfit, Sport::kCount> read_profits(LineFile& lines) {
   std::array<SportProfit, Sport::kCount> profits{};
@@ -66,17 +71,17 @@ void show_summary(SetupCall& call, const std::array<SportProfit, Sport::kCount>&
     const SportProfit& p = profits[sport.index()];
     const int row = summary_row(sport);
     t.put(row, 12, sport.code_text());
-    t.put(row, kWageredCol, profit_amount_text(p.wagered));
-    t.put(row, kWonLostCol, profit_amount_text(p.won_lost));
+    put_amount(t, row, kWageredCol, p.wagered);
+    put_amount(t, row, kWonLostCol, p.won_lost);
     t.put(row, kOfWageredCol, percentage_text(percentage_tenths(p.won_lost, p.wagered)));
     wagered += p.wagered;
     won_lost += p.won_lost;
   }
-  t.put(kSummaryTotalRow, kWageredCol, profit_amount_text(wagered));
+  put_amount(t, kSummaryTotalRow, kWageredCol, wagered);
   for (Sport sport : kSports)
     t.put(summary_row(sport), kOfTotalCol, percentage_text(percentage_tenths(profits[sport.index()].wagered, wagered)));
   t.put(kSummaryTotalRow, kOfTotalCol, percentage_text(kWholeTotal));
-  t.put(kSummaryTotalRow, kWonLostCol, profit_amount_text(won_lost));
+  put_amount(t, kSummaryTotalRow, kWonLostCol, won_lost);
   t.put(kSummaryTotalRow, kOfWageredCol, percentage_text(percentage_tenths(won_lost, wagered)));
   enter_to_continue(t);
 }
@@ -88,8 +93,8 @@ void show_types(Terminal& t, const TypeRows& rows, const SportProfit& profit) {
     const KindProfit& of_kind = profit.of(kind);
     const int row = rows.first_row + int(kind);
     t.put(row, 14, kKindNames[int(kind)]);
-    t.put(row, 19, profit_amount_text(of_kind.wagered));
-    t.put(row, 46, profit_amount_text(of_kind.won_lost));
+    put_amount(t, row, 19, of_kind.wagered);
+    put_amount(t, row, 46, of_kind.won_lost);
     t.put(row, kOfWageredCol, percentage_text(percentage_tenths(of_kind.won_lost, of_kind.wagered)));
   }
 }

@@ -4,8 +4,8 @@
 
 namespace tb::setup {
 
-std::string profit_amount_text(Amount amount) {
-  return edit_number(amount, {kProfitAmountWidth, true, true, true});
+PlacedFigure profit_amount_figure(Amount amount, int col) {
+  return place_figure(amount, {kProfitAmountWidth, true, true, true}, col);
 }
 
 std::string percentage_text(Amount tenths) { return edit_number(tenths, {kPercentageWidth, true, false, true, 1}); }

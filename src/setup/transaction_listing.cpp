@@ -15,12 +15,15 @@
 namespace tb::setup {
 namespace {
 
-// The amounts print as 999,999: what lies beyond six digits is not on the listing.
-constexpr int kAmountDigits = 6;
 constexpr int kAmountCol = 40;
 constexpr int kTypeCol = 35;
 
-std::string amount_text(Amount amount) { return balance_text(keep_low_order_digits(amount, kAmountDigits)); }
+// The amounts print in nine columns as 999,999, as a balance does. A subtotal or the final
+// total of more digits is printed whole, growing left over the blank columns before it.
+PrintLine& put_amount(PrintLine& line, Amount amount) {
+  const PlacedFigure figure = place_figure(amount, kBalanceEdit, kAmountCol);
+  return line.at(figure.col, figure.text);
+}
 
 // A wager of the date: its key carries the date and a sport and game number.
 bool is_wager_of(const CustRecord& record, std::string_view date) {
@@ -62,13 +65,15 @@ PrintLine detail_line(const ListingRecord& r, bool new_account) {
   PrintLine line;
   line.at(6, std::string(time.substr(0, 2)) + ":" + std::string(time.substr(2, 2)));
   if (new_account) line.at(15, zero_suppressed(r.get(listing::acct_no), 4)).at(23, r.get(listing::acct_name));
-  line.at(kTypeCol, type).at(kAmountCol, amount_text(r.get(listing::stake)));
+  put_amount(line.at(kTypeCol, type), r.get(listing::stake));
   if (type == "STR" || type == "TOT") line.at(53, zero_suppressed(r.get(listing::team_no), 3));
   return line.at(59, r.get(listing::team_name));
 }
 
 PrintLine total_line(std::string_view caption, Amount amount) {
-  return PrintLine().at(kTypeCol, caption).at(kAmountCol, amount_text(amount));
+  PrintLine line;
+  put_amount(line.at(kTypeCol, caption), amount);
+  return line;
 }
 
 void print_listing(ListingFile& listing, LinePageControl& page) {

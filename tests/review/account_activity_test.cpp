@@ -81,6 +81,31 @@ TEST(AccountActivity, TheWagersOfTheDateWithTheirLegsAPauseAndTheTotal) {
       << "no * for a balance of zero; the account field waits blank";
 }
 
+TEST(AccountActivity, ATotalOfMoreDigitsKeepsItsCommasAndGrowsLeft) {
+  struct Case {
+    Amount first, second;
+    std::string message_row;
+    const char* comment;
+  };
+  const Case cases[] = {
+      {-999'998, -1, row_of({{13, "Display Complete"}, {29, " ...   Total: "}, {43, "-999,999"}}),
+       "eight columns hold a six-digit loss with its comma"},
+      {999'999, 234'568, row_of({{13, "Display Complete"}, {29, " ...   Total:1,234,567"}}),
+       "a seven-digit win keeps its commas over the blank before the field"},
+      {-999'999, -234'568, row_of({{13, "Display Complete"}, {29, " ...   Total-1,234,567"}}),
+       "a seven-digit loss keeps its last column, its commas and its minus; the colon gives way"},
+  };
+  for (const Case& c : cases) {
+    TestOffice office;
+    open_office(office);
+    office.put(account(1, "SMITH", 0));
+    office.put(with_status(straight_bet({.acct_no = 1, .date = kReviewDate}, '3', 101, -35, 999'999), '8', c.first));
+    office.put(with_status(straight_bet({.acct_no = 1, .date = kReviewDate}, '3', 103, 35, 999'999), '8', c.second));
+    auto run = run_review(office, "3", "B", {"", "1", "9999"});
+    EXPECT_EQ(row_at(run, 3, 19), c.message_row) << c.comment;
+  }
+}
+
 TEST(AccountActivity, NineNineNineNineEndsWithoutReadingAMaster) {
   TestOffice office;
   open_office(office);

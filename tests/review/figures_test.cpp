@@ -28,7 +28,7 @@ TEST(Figures, AmountsKeepCommasWhileTheyFitAndTheirSignAlways) {
       {-1'234'567, 9, " -1234567", "nine columns: the commas do not fit"},
       {-1'234'567, 10, "-1,234,567", "ten columns: they do"},
       {250, 9, "      250", "the activity figures are nine wide"},
-      {-999'999, 8, "-999,999", "the activity total in eight"},
+      {-999'999, 8, "-999,999", "a six-digit loss in eight columns"},
   };
   for (const auto& c : kCases) EXPECT_EQ(shown_amount(c.amount, c.width), c.shown) << c.comment;
 }

@@ -36,19 +36,37 @@ TEST(ActionLineForms, LinesAndTotalsInTheirColumns) {
   for (const auto& c : cases) EXPECT_EQ(c.form(c.value), c.printed) << c.comment;
 }
 
-TEST(ActionLineForms, AmountsPrintTheirFiveLowOrderDigits) {
-  const FormCase cases[] = {
-      {wagered_text, 1500, " 1,500", "a comma after a shown digit"},
-      {wagered_text, 110, "   110", "no comma without a digit to its left"},
-      {wagered_text, 0, "      ", "zero prints blank"},
-      {wagered_text, 123456, "23,456", "the five low-order digits"},
-      {won_lost_text, -120, "   -120", "a floating minus"},
-      {won_lost_text, 12500, " 12,500", "a won amount: a space for the sign"},
-      {won_lost_text, -12500, "-12,500", "the minus just left of the first digit"},
-      {won_lost_text, 0, "       ", "zero prints blank"},
-      {won_lost_text, -123456, "-23,456", "the five low-order digits keep their sign"},
+TEST(ActionLineForms, AmountsPrintWholeAndGrowLeft) {
+  struct AmountCase {
+    PlacedFigure (*form)(Amount, int);
+    Amount value;
+    int field_col;
+    int col;
+    const char* printed;
+    const char* comment;
   };
-  for (const auto& c : cases) EXPECT_EQ(c.form(c.value), c.printed) << c.comment;
+  // The report's fields: wagered from column 59, won/lost from column 68.
+  const AmountCase cases[] = {
+      {wagered_figure, 1500, 59, 59, " 1,500", "a comma after a shown digit"},
+      {wagered_figure, 110, 59, 59, "   110", "no comma without a digit to its left"},
+      {wagered_figure, 0, 59, 59, "      ", "zero prints blank"},
+      {wagered_figure, -100, 59, 59, "   100", "wagered prints without a sign"},
+      {wagered_figure, 99999, 59, 59, "99,999", "five digits fill the field"},
+      {wagered_figure, 123456, 59, 58, "123,456", "six digits: one column left, none lost"},
+      {wagered_figure, 1234567, 59, 56, "1,234,567", "a total of seven digits"},
+      {won_lost_figure, -120, 68, 68, "   -120", "a floating minus"},
+      {won_lost_figure, 12500, 68, 68, " 12,500", "a won amount: a space for the sign"},
+      {won_lost_figure, -12500, 68, 68, "-12,500", "the minus just left of the first digit"},
+      {won_lost_figure, 0, 68, 68, "       ", "zero prints blank"},
+      {won_lost_figure, 123456, 68, 68, "123,456", "six digits won: the sign's blank gives way"},
+      {won_lost_figure, -123456, 68, 67, "-123,456", "six digits lost: the minus one column left"},
+      {won_lost_figure, -2851150, 68, 65, "-2,851,150", "a total of seven digits lost"},
+  };
+  for (const auto& c : cases) {
+    const PlacedFigure figure = c.form(c.value, c.field_col);
+    EXPECT_EQ(figure.text, c.printed) << c.comment;
+    EXPECT_EQ(figure.col, c.col) << c.comment;
+  }
   EXPECT_EQ(over_under_text('1'), "OV");
   EXPECT_EQ(over_under_text('2'), "UN");
   EXPECT_EQ(over_under_text('0'), "  ");

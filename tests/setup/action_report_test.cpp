@@ -2,6 +2,8 @@
 // lines, a layoff account's results reversed, totals per account and the grand total.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "setup/setup_office.h"
 
 namespace tb::testing {
@@ -70,6 +72,32 @@ TEST(ActionReport, EveryKindOfWagerWithTheTotals) {
          "prints -120; account 0007 took nothing and gets no totals";
 }
 
+TEST(ActionReport, AmountsAndTotalsBeyondFiveDigitsPrintWholeAndGrowLeft) {
+  TestOffice office;
+  open_office(office);
+  office.put(account(1, 0));
+  office.put(graded(straight_bet({1}, '1', 101, -35, 123'456), -123'456));
+  office.put(graded(straight_bet({1}, '1', 103, 0, 999'999), 909'090));
+  office.put(account(105, 0));
+  office.put(graded(straight_bet({105}, '3', 207, 30, 999'999), 999'999));
+  office.put(graded(straight_bet({105}, '3', 209, 0, 999'999), 999'999));
+  run_setup(office, "15", "C", {"Y", "Y"});
+  const std::vector<std::string> expected{
+      "", "", "", kTitle, "", "", kColumns,
+      row_of({{8, "1"}, {13, "ACCT0001"}, {25, "101"}, {32, "TEAM101"}, {42, "STR"}, {49, "- 3.5"}, {58, "123,456"},
+              {67, "-123,456"}}),
+      row_of({{25, "103"}, {32, "TEAM103"}, {42, "STR"}, {49, "+ 0.0"}, {58, "999,999"}, {68, "909,090"}}),
+      row_of({{32, "TOTALS"}, {56, "1,123,455"}, {68, "785,634"}}), "", "",
+      row_of({{6, "105"}, {13, "ACCT0105"}, {25, "207"}, {32, "TEAM207"}, {42, "STR"}, {49, "+ 3.0"}, {58, "999,999"},
+              {67, "-999,999"}}),
+      row_of({{25, "209"}, {32, "TEAM209"}, {42, "STR"}, {49, "+ 0.0"}, {58, "999,999"}, {67, "-999,999"}}),
+      row_of({{32, "TOTALS"}, {56, "1,999,998"}, {65, "-1,999,998"}}), "", "",
+      row_of({{32, "G.TOTAL"}, {56, "3,123,453"}, {65, "-1,214,364"}}) + "\f"};
+  EXPECT_EQ(report_lines(office), expected)
+      << "every digit printed, each figure keeping its field's last column (64 and 74): 123,456 and "
+         "-123,456 one column left, the seven-digit totals further left over the blank columns";
+}
+
 TEST(ActionReport, ATeasersPointsByItsOptionAndFamily) {
   struct Case {
     char sport;
@@ -114,6 +142,21 @@ TEST(ActionReport, AnAccountWithoutTotalsLeavesNothingToTheNext) {
   EXPECT_EQ(lines[9], row_of({{32, "TOTALS"}, {62, "100"}, {71, "-110"}}))
       << "account 0001's -100 wagered and +50 are not carried into account 0002's totals";
   EXPECT_EQ(lines[12], row_of({{32, "G.TOTAL"}, {72, "-60"}}) + "\f") << "the grand totals take both accounts";
+}
+
+TEST(ActionReport, APrintThatFailsIsToldOnTheMessageLine) {
+  TestOffice office;
+  open_office(office);
+  office.put(account(1, 0));
+  office.put(straight_bet({1}, '1', 101, 0, 100));
+  std::ofstream(office.folder() / "print") << "a file where the print folder belongs";
+  auto run = run_setup(office, "15", "C", {"Y", "Y", "x"});
+  EXPECT_FALSE(run.script_ended) << "one character after the message, and the function returns";
+  const auto accepts = accepts_of(run.transcript);
+  ASSERT_EQ(accepts.size(), 3u);
+  EXPECT_EQ(accepts[2], "at 24,42 width 1") << "a blank, then one character after the message";
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 3)[23], "Print Failed ... Print Folder Not Usable");
+  EXPECT_EQ(office.printer().failed_jobs().size(), 1u);
 }
 
 }  // namespace

@@ -63,6 +63,32 @@ TEST(ProfitAndLoss, SummaryAndPagesByType) {
   EXPECT_EQ(third[23], row_of({{1, "Display Ended, Hit Enter"}}));
 }
 
+// A control record whose four wager types each hold `wagered` and `won_lost`.
+LineRecord with_every_type(char sport, Amount wagered, Amount won_lost) {
+  LineRecord record = control_record(sport);
+  for (line::RunTotal kind : {line::kStraightWagered, line::kTotalWagered, line::kParlayWagered, line::kTeaserWagered}) {
+    record.set(line::run_totals(kind), wagered);
+    record.set(line::run_totals(kind + 1), won_lost);
+  }
+  return record;
+}
+
+TEST(ProfitAndLoss, SumsBeyondNineDigitsShowWholeAndGrowLeft) {
+  TestOffice office;
+  office.put(with_every_type('1', 999'999'999, -999'999'999));
+  office.put(with_every_type('2', 999'999'999, 0));
+  office.put(with_every_type('3', 999'999'999, 0));
+  for (char s = '4'; s <= '7'; ++s) office.put(control_record(s));
+  auto run = run_setup(office, "15", "X", {"", "", "", ""});
+  auto summary = rows_at_accept_of(run.transcript, 1);
+  EXPECT_EQ(summary[8], row_of({{12, "1"}, {18, "3,999,999,996"}, {42, "33.3"}, {46, "-3,999,999,996"}, {62, "-100.0"}}))
+      << "a sport's loss of ten digits keeps its minus, one column left of its field";
+  EXPECT_EQ(summary[10], row_of({{12, "2"}, {18, "3,999,999,996"}, {42, "33.3"}, {59, "0"}, {65, "0.0"}}));
+  EXPECT_EQ(summary[14], row_of({{12, "4"}, {30, "0"}, {43, "0.0"}, {59, "0"}, {65, "0.0"}}));
+  EXPECT_EQ(summary[21], row_of({{17, "11,999,999,988"}, {41, "100.0"}, {46, "-3,999,999,996"}, {63, "-33.3"}}))
+      << "the office's eleven-digit wagered total, every digit shown";
+}
+
 TEST(ProfitAndLoss, NothingWageredShowsZeroPercentages) {
   TestOffice office;
   open_office(office);

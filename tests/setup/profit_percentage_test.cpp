@@ -37,10 +37,27 @@ TEST(ProfitPercentage, OneDecimalHalvesAwayFromZero) {
 }
 
 TEST(ProfitForms, AmountsGroupNineDigitsWithAFloatingMinus) {
-  EXPECT_EQ(profit_amount_text(0), "            0");
-  EXPECT_EQ(profit_amount_text(5000), "        5,000");
-  EXPECT_EQ(profit_amount_text(-250), "         -250");
-  EXPECT_EQ(profit_amount_text(-123456789), " -123,456,789");
+  struct Case {
+    Amount amount;
+    int col;
+    const char* shown;
+    const char* comment;
+  };
+  // Fields from column 47, the summary's won/lost.
+  const Case cases[] = {
+      {0, 47, "            0", "zero shows its digit"},
+      {5000, 47, "        5,000", "a comma after a shown digit"},
+      {-250, 47, "         -250", "a floating minus"},
+      {-123456789, 47, " -123,456,789", "nine digits and their sign fit"},
+      {3999999996, 47, "3,999,999,996", "ten digits won: the sign's blank gives way"},
+      {-3999999996, 46, "-3,999,999,996", "ten digits lost: the minus one column left"},
+      {11999999988, 46, "11,999,999,988", "eleven digits, one column left"},
+  };
+  for (const auto& c : cases) {
+    const PlacedFigure figure = profit_amount_figure(c.amount, 47);
+    EXPECT_EQ(figure.text, c.shown) << c.comment;
+    EXPECT_EQ(figure.col, c.col) << c.comment;
+  }
 }
 
 }  // namespace

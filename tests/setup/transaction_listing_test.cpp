@@ -64,6 +64,37 @@ TEST(TransactionListing, WagersOfTheDateWithSubtotalsAndTheFinalLine) {
   EXPECT_EQ(extract[1], "10300001ACCT0001  TOT00015p103TEAM103") << "the stake keeps its sign in the last digit";
 }
 
+TEST(TransactionListing, TotalsBeyondSixDigitsPrintWholeAndGrowLeft) {
+  TestOffice office;
+  open_office(office);
+  office.put(account(1, 0));
+  office.put(straight_bet({1}, '1', 101, 0, -999'999));
+  office.put(straight_bet({1}, '1', 103, 0, -999'999));
+  office.put(straight_bet({1}, '1', 105, 0, -851'152));
+  office.put(account(2, 0));
+  for (int team : {101, 103, 105, 107}) office.put(straight_bet({2}, '1', team, 0, 999'999));
+  office.put(straight_bet({2}, '1', 109, 0, 85'721));
+  run_setup(office, "15", "B", {"Y", "Y"});
+  auto jobs = office.printed();
+  ASSERT_EQ(jobs.size(), 1u);
+  const std::vector<std::string> expected{
+      "", "", "", kTitle, "", "", kColumns,
+      row_of({{6, "10:30"}, {18, "1"}, {23, "ACCT0001"}, {35, "STR"}, {41, "-999,999"}, {53, "101"}, {59, "TEAM101"}}),
+      row_of({{6, "10:30"}, {35, "STR"}, {41, "-999,999"}, {53, "103"}, {59, "TEAM103"}}),
+      row_of({{6, "10:30"}, {35, "STR"}, {41, "-851,152"}, {53, "105"}, {59, "TEAM105"}}),
+      "", row_of({{35, "***"}, {39, "-2,851,150"}}),
+      row_of({{6, "10:30"}, {18, "2"}, {23, "ACCT0002"}, {35, "STR"}, {42, "999,999"}, {53, "101"}, {59, "TEAM101"}}),
+      row_of({{6, "10:30"}, {35, "STR"}, {42, "999,999"}, {53, "103"}, {59, "TEAM103"}}),
+      row_of({{6, "10:30"}, {35, "STR"}, {42, "999,999"}, {53, "105"}, {59, "TEAM105"}}),
+      row_of({{6, "10:30"}, {35, "STR"}, {42, "999,999"}, {53, "107"}, {59, "TEAM107"}}),
+      row_of({{6, "10:30"}, {35, "STR"}, {43, "85,721"}, {53, "109"}, {59, "TEAM109"}}),
+      "", row_of({{35, "***"}, {40, "4,085,717"}}),
+      "", row_of({{35, "FNL"}, {40, "1,234,567"}})};
+  EXPECT_EQ(print_lines(jobs[0]), expected)
+      << "a subtotal or total of seven digits keeps its last column and every digit: -2,851,150 "
+         "one column left of the field, 1,234,567 in it, where the sign's blank was";
+}
+
 TEST(TransactionListing, AnEmptyDatePrintsZeroTotals) {
   TestOffice office;
   open_office(office);
