@@ -92,7 +92,7 @@ TEST(ActionReport, AmountsAndTotalsBeyondFiveDigitsPrintWholeAndGrowLeft) {
               {67, "-999,999"}}),
       row_of({{25, "209"}, {32, "TEAM209"}, {42, "STR"}, {49, "+ 0.0"}, {58, "999,999"}, {67, "-999,999"}}),
       row_of({{32, "TOTALS"}, {56, "1,999,998"}, {65, "-1,999,998"}}), "", "",
-      row_of({{32, "G.TOTAL"}, {56, "3,123,453"}, {65, "-1,214,364"}}) + "\f"};
+      row_of({{32, "G.TOTAL"}, {56, "3,123,453"}, {65, "-1,214,364"}}) + "\f", ""};  // the closing newline
   EXPECT_EQ(report_lines(office), expected)
       << "every digit printed, each figure keeping its field's last column (64 and 74): 123,456 and "
          "-123,456 one column left, the seven-digit totals further left over the blank columns";

@@ -89,7 +89,7 @@ TEST(TransactionListing, TotalsBeyondSixDigitsPrintWholeAndGrowLeft) {
       row_of({{6, "10:30"}, {35, "STR"}, {42, "999,999"}, {53, "107"}, {59, "TEAM107"}}),
       row_of({{6, "10:30"}, {35, "STR"}, {43, "85,721"}, {53, "109"}, {59, "TEAM109"}}),
       "", row_of({{35, "***"}, {40, "4,085,717"}}),
-      "", row_of({{35, "FNL"}, {40, "1,234,567"}})};
+      "", row_of({{35, "FNL"}, {40, "1,234,567"}}), ""};  // the file's closing newline
   EXPECT_EQ(print_lines(jobs[0]), expected)
       << "a subtotal or total of seven digits keeps its last column and every digit: -2,851,150 "
          "one column left of the field, 1,234,567 in it, where the sign's blank was";
