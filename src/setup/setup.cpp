@@ -23,8 +23,8 @@ const Program& program() {
   // schedule date in their own dialog.
   static const FunctionTable functions{
       {"14", "SETUP ODDS", "14", " "},
-      {"15B", "TRANSACTION LISTING", "15", "B"},
-      {"15C", "ACTION REPORT", "15", "C"},
+      {"15B", "TRANSACTION LISTING", "15", "B", false, {}, "", true},
+      {"15C", "ACTION REPORT", "15", "C", false, {}, "", true},
       {"15", "PROFIT AND LOSS", "15", " ", true},
   };
   static SetupState kept;
