@@ -121,8 +121,10 @@ void run_function(Platform& platform, const Chosen& chosen, MenuState& state) {
   called.form = form_texts.empty() ? nullptr : &form;
   chosen.program->call(called, params);
   if (takes(*chosen.program, Parameter::kSport) && !params.sport.empty()) state.sport = params.sport[0];
-  state.printing_returned = chosen.function->prints;
+  // A function that prints says so either way; any other only when it printed (setup's
+  // odds functions print the pitcher rosters).
   state.printed = print_note(job_before, platform.printer.last_job());
+  state.printing_returned = chosen.function->prints || !state.printed.empty();
 }
 
 }  // namespace

@@ -151,3 +151,32 @@ TEST(MenuHints, APrintingFunctionTellsItsPrintFileWhenItReturns) {
 
 }  // namespace
 }  // namespace tb::testing
+
+namespace tb::testing {
+namespace {
+
+// A function not marked as printing that prints now and then, as setup's odds functions
+// print the pitcher rosters.
+const FunctionTable kAsideFunctions{{"R", "ROSTERS ASIDE", "", "", true}};
+const Program kAside{"aside", {},
+                     [](Platform& platform, CallParameters&) {
+                       PrintJob job = platform.printer.open("rosters");
+                       job.write_then_advance("ROSTER 1");
+                       job.close();
+                     },
+                     &kAsideFunctions};
+
+TEST(MenuHints, AnyFunctionThatPrintedTellsItsPrintFile) {
+  TestOffice office("2612211030");
+  std::vector<const Program*> registry = programs();
+  registry.push_back(&kAside);
+  auto run = run_menu(office, {"R", "99"}, registry);
+  ASSERT_EQ(office.printed().size(), 1u);
+  std::string job;
+  for (const auto& entry : std::filesystem::directory_iterator(office.printer().directory()))
+    job = std::filesystem::absolute(entry.path()).string();
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 2)[2], row_of({{2, "Print File"}, {14, fitted_path(job, 67)}}));
+}
+
+}  // namespace
+}  // namespace tb::testing
