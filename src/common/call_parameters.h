@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/clock.h"
@@ -23,10 +24,12 @@ struct CallParameters {
   const std::string& operator[](Parameter p) const;
 };
 
-// One place of a program's call order, with what it holds when the caller gives nothing.
+// One place of a program's call order, with what it holds when the caller gives nothing and
+// what the program takes there (for the command line's help).
 struct CallPlace {
   Parameter parameter;
   std::string default_value;  // the schedule date's default is always the clock's date
+  std::string_view meaning = {};
 };
 using CallOrder = std::vector<CallPlace>;
 

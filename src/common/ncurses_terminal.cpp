@@ -29,6 +29,9 @@ attr_t attribute_of(Emphasis emphasis) {
 }
 
 constexpr int kEnter = '\n';
+constexpr int kRepaint = 'L' & 0x1F;  // Ctrl-L, as every full-screen program takes it
+
+bool large_enough() { return LINES >= kRows && COLS >= kColumns; }
 
 bool is_erase(int key) { return key == KEY_BACKSPACE || key == 127 || key == 8; }
 
@@ -102,6 +105,29 @@ void NcursesTerminal::screen_changed() {
   refresh();
 }
 
+// The whole screen drawn anew: after a resize, or when something else wrote on the terminal.
+void NcursesTerminal::repaint() {
+  clearok(curscr, TRUE);
+  draw();
+}
+
+// A window made smaller than 80x24 is told so and the field waits, its keys ignored, until
+// the window is large enough again.
+void NcursesTerminal::wait_until_large_enough() {
+  while (!large_enough()) {
+    erase();
+    mvaddstr(0, 0, ("The window is " + std::to_string(COLS) + "x" + std::to_string(LINES) +
+                    "; TALLYBOOK needs at least 80 columns and 24 rows: make it larger").c_str());
+    refresh();
+    for (int key = 0; key != KEY_RESIZE;) {
+      errno = 0;
+      key = getch();
+      if (key == ERR && errno != EINTR) restore_and_reraise(SIGHUP);
+    }
+  }
+  repaint();
+}
+
 std::string NcursesTerminal::read_field(const Field& field) {
   draw();
   std::string typed;
@@ -119,6 +145,14 @@ std::string NcursesTerminal::read_field(const Field& field) {
     // The input ended (the line dropped, the terminal closed) without the hang-up
     // signal: the program ends as a hang-up ends it, never waiting on a closed input.
     if (key == ERR && errno != EINTR) restore_and_reraise(SIGHUP);
+    if (key == KEY_RESIZE) {
+      wait_until_large_enough();
+      continue;
+    }
+    if (key == kRepaint) {
+      repaint();
+      continue;
+    }
     if (key == kEnter || key == '\r' || key == KEY_ENTER) return typed;
     if (is_erase(key)) {
       if (!typed.empty()) typed.pop_back();

@@ -1,5 +1,6 @@
 // The operator's terminal on ncurses: the screen model drawn at the edge, bright as bold
-// and alert as reverse video, fields edited key by key. The terminal is restored on every
+// and alert as reverse video, fields edited key by key; Ctrl-L and a resized window draw
+// the whole screen anew. The terminal is restored on every
 // way out, Ctrl-C included.
 #pragma once
 
@@ -30,6 +31,8 @@ class NcursesTerminal : public Terminal {
 
  private:
   void draw();
+  void repaint();
+  void wait_until_large_enough();
   ::screen* screen_of_terminal_;
 };
 

@@ -60,6 +60,7 @@ PrintJob::PrintJob(PrintJob&& other) noexcept
       fd_(std::exchange(other.fd_, -1)),
       pending_(std::move(other.pending_)),
       printed_anything_(other.printed_anything_),
+      line_open_(other.line_open_),
       ended_(std::exchange(other.ended_, PrintedJob{})),
       failure_(std::move(other.failure_)),
       detail_(std::move(other.detail_)) {}
@@ -89,6 +90,7 @@ void PrintJob::flush() {
 void PrintJob::put(std::string_view bytes) {
   if (bytes.empty()) return;
   printed_anything_ = true;
+  line_open_ = bytes.back() != '\n';
   pending_ += bytes;
   if (pending_.size() >= kWriteBlock) flush();
 }
@@ -120,6 +122,8 @@ void PrintJob::new_page() {
 
 const PrintedJob& PrintJob::close() {
   if (ended_) return *ended_;
+  // The last line ends as a text file's does, after a line of text or a page advance alike.
+  if (line_open_) put("\n");
   flush();
   if (fd_ >= 0 && ::close(fd_) != 0) fail(failure_of(errno), errno);
   PrintedJob end{std::nullopt, failure_, detail_};

@@ -2,7 +2,8 @@
 // the office's print directory, named for when (YYMMDD-HHMMSS and the job's number within
 // that second) and what was printed. Lines are the 80-character print lines with trailing
 // spaces removed; a line advance is a newline and a page advance a form feed, written in
-// exactly the order the report asks for them.
+// exactly the order the report asks for them. A job that ends within a line or on a page
+// advance gets a closing newline, so the file ends as a text file does.
 //
 // A job's file is created for it alone (readable by the owner only: the reports carry
 // customer names and balances) and never takes the place of another job's file. Every
@@ -60,6 +61,7 @@ class PrintJob {
   int fd_;
   std::string pending_;
   bool printed_anything_ = false;
+  bool line_open_ = false;  // bytes written since the last line advance
   std::optional<PrintedJob> ended_;
   std::optional<std::string> failure_;
   std::string detail_;

@@ -24,6 +24,8 @@ struct ProgramFunction {
   std::string_view mode;    // the mode or option the menu passes ("P")
   bool any_mode = false;    // selected by its code whatever the mode, once the other modes are tried
   std::vector<Ask> asks = {};
+  std::string_view way_out = {};  // how the operator ends it ("999 Ends Entry"), shown by the menu
+  bool prints = false;            // it prints a report: the menu tells the print file afterwards
 };
 
 using FunctionTable = std::vector<ProgramFunction>;
@@ -57,6 +59,7 @@ struct Program {
   // Runs one call; the program changes only the parameters it hands back.
   std::function<void(Platform&, CallParameters&)> call;
   const FunctionTable* functions = nullptr;  // none: the program offers nothing on the menu
+  std::string_view summary = {};             // what it is for, one line of the command line's help
 };
 
 }  // namespace tb

@@ -1,5 +1,6 @@
 #include "ledger/account_screen.h"
 
+#include "common/caller_form.h"
 #include "common/display_edit.h"
 #include "common/field_entry.h"
 #include "common/screen_conventions.h"
@@ -12,6 +13,7 @@ std::string ytd_text(Amount ytd) { return edit_number(ytd, {6, true, true, true}
 void account_screen(LedgerCall& call, std::string_view title) {
   Terminal& t = call.terminal();
   title_line(t, title, "TODAYS DATE", edited_date(call.platform.clock.yymmdd()), 65);
+  draw_caller_form(t, call.platform.form);  // the way out, from the menu
   t.put(5, 9, "ACCT. NO.");
   t.put(5, 22, "ACCT. NAME");
   t.put(5, 36, "OPEN BAL.");

@@ -1,5 +1,6 @@
 // The summary of account balances ("10"): the accounts of a range, 24 a page, with the
 // totals of their balances and last activities.
+#include "common/caller_form.h"
 #include "common/display_edit.h"
 #include "common/field_entry.h"
 #include "common/page_control.h"
@@ -70,6 +71,7 @@ void balance_summary_printout(LedgerCall& call) {
   // The heading date is the schedule date the caller passed; no dialog, no clock.
   auto range = ask_account_range(call, [&] {
     title_line(call.terminal(), "ACCOUNT FILE PRINT", "TODAYS DATE", edited_date(call.sched_date), 65);
+    draw_caller_form(call.terminal(), call.platform.form);  // the way out, from the menu
   });
   if (range) print_range(call, range->first, range->last, range->first_master);
 }

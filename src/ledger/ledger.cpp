@@ -19,23 +19,30 @@ struct LedgerFunction {
 
 // The score functions confirm or change the schedule date in their own dialog.
 const std::vector<LedgerFunction>& functions() {
-  const std::vector<Ask> sport{Ask::kSport};
+  const std::vector<Ask> sport{Ask::kSport}, none{}, date{Ask::kScheduleDate};
+  constexpr std::string_view team_ends = "999 Ends", account_ends = "9999 Ends";
   static const std::vector<LedgerFunction> table{
-      {{"06", "ENTER FINAL SCORES", "06", " ", true, sport}, final_score_entry, Files::kScores},
-      {{"07D", "VERIFY ENTERED SCORES", "07", "D", false, sport}, score_verification, Files::kScores},
-      {{"07P", "PRINT FINAL SCORES", "07", "P", false, sport}, final_score_printout, Files::kScores, "final-scores"},
-      {{"08", "ACCOUNT FILE ADD", "08", " ", true}, account_add, Files::kAccounts},
-      {{"09V", "ACCOUNT FILE VERIFY", "09", "V"}, account_verify, Files::kAccounts},
-      {{"09D", "ACCOUNT DELETION", "09", "D"}, account_deletion, Files::kAccounts},
-      {{"09", "ACCOUNT EDITING", "09", " ", true}, account_editing, Files::kAccounts},
-      {{"10", "ACCOUNT FILE PRINT", "10", "P", true, {Ask::kScheduleDate}}, balance_summary_printout,
+      {{"06", "ENTER FINAL SCORES", "06", " ", true, sport, "999 Ends Entry"}, final_score_entry, Files::kScores},
+      {{"07D", "VERIFY ENTERED SCORES", "07", "D", false, sport, team_ends}, score_verification, Files::kScores},
+      {{"07P", "PRINT FINAL SCORES", "07", "P", false, sport, team_ends}, final_score_printout,
+       Files::kScores, "final-scores"},
+      {{"08", "ACCOUNT FILE ADD", "08", " ", true, none, account_ends}, account_add, Files::kAccounts},
+      {{"09V", "ACCOUNT FILE VERIFY", "09", "V", false, none, account_ends}, account_verify, Files::kAccounts},
+      {{"09D", "ACCOUNT DELETION", "09", "D", false, none, account_ends}, account_deletion, Files::kAccounts},
+      {{"09", "ACCOUNT EDITING", "09", " ", true, none, account_ends}, account_editing, Files::kAccounts},
+      {{"10", "ACCOUNT FILE PRINT", "10", "P", true, date, account_ends}, balance_summary_printout,
        Files::kAccounts, "account-balances"},
   };
   return table;
 }
 
+// A function prints when it has a print job.
 const FunctionTable& shown_functions() {
-  static const FunctionTable table = shown_of(functions());
+  static const FunctionTable table = [] {
+    FunctionTable shown = shown_of(functions());
+    for (std::size_t i = 0; i < shown.size(); ++i) shown[i].prints = !functions()[i].print_job.empty();
+    return shown;
+  }();
   return table;
 }
 
@@ -80,9 +87,13 @@ void ledger(Platform& platform, const CallParameters& params) {
 const Program& program() {
   static const Program ledger_program{
       "ledger",
-      {{Parameter::kCode, "06"}, {Parameter::kSchedDate, ""}, {Parameter::kSport, "1"}, {Parameter::kMode, " "}},
+      {{Parameter::kCode, "06", "function code 06 to 10"},
+       {Parameter::kSchedDate, "", "schedule date YYMMDD"},
+       {Parameter::kSport, "1", "sport code 1 to 7 (score functions)"},
+       {Parameter::kMode, " ", "D, P or V: which function of code 07 or 09"}},
       [](Platform& platform, CallParameters& params) { ledger(platform, params); },
       &shown_functions(),
+      "final scores, account maintenance, the final-score and balance printouts",
   };
   return ledger_program;
 }

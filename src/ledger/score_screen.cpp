@@ -1,5 +1,6 @@
 #include "ledger/score_screen.h"
 
+#include "common/caller_form.h"
 #include "common/date_dialog.h"
 #include "common/display_edit.h"
 #include "common/field_entry.h"
@@ -12,6 +13,7 @@ namespace tb::ledger {
 void score_title(LedgerCall& call, std::string_view title) {
   title_line(call.terminal(), title, "Schedule Date", edited_date(call.sched_date));
   sport_line(call.terminal(), call.sport);
+  draw_caller_form(call.terminal(), call.platform.form);  // the way out, from the menu
 }
 
 void score_headings(LedgerCall& call) {

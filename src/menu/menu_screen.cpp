@@ -54,6 +54,11 @@ void draw_menu(Platform& platform, const std::vector<const Program*>& programs, 
   sport_line(t, Sport(state.sport));
   t.put(5, 52, "Schedule Date", Emphasis::kBright);
   t.put(5, 67, edited_date(state.sched_date));
+  if (state.date_is_latest_on_file) t.put(5, 2, "No games on file for today: the latest", Emphasis::kBright);
+  if (state.printing_returned) {
+    t.put(3, 2, "Print File", Emphasis::kBright);
+    t.put(3, 14, state.printed.empty() ? "none written" : fitted_path(state.printed, 67));
+  }
   draw_functions(t, programs);
   t.put(20, 3, kLeaveChoice, Emphasis::kBright);
   t.put(20, 8, "LEAVE TALLYBOOK");

@@ -17,6 +17,10 @@ inline constexpr int kChoiceWidth = 4;  // "07 P" as well as "07P"
 struct MenuState {
   std::string sched_date;
   char sport;
+  bool date_is_latest_on_file = false;  // offered for want of games on the clock's date
+  std::string printed;                  // the print file of the function just returned, or why
+                                        // none is on file; "" when it printed nothing
+  bool printing_returned = false;       // a function that prints has just returned
 };
 
 void draw_menu(Platform& platform, const std::vector<const Program*>& programs, const MenuState& state);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <optional>
 
 #include "common/field_entry.h"
 #include "common/screen_conventions.h"
 #include "menu/caller_forms.h"
 #include "menu/menu_screen.h"
+#include "menu/schedule_default.h"
 
 namespace tb {
 namespace {
@@ -37,13 +40,25 @@ void ask_schedule_date(Terminal& t, MenuState& state) {
   clear_message(t);
   t.put(kMessageRow, 1, "Schedule Date ?", Emphasis::kBright);
   t.put(kMessageRow, 25, "(YYMMDD)");
-  state.sched_date = accept_digits(t, kMessageRow, 17, 6, state.sched_date);
+  const std::string typed = accept_digits(t, kMessageRow, 17, 6, state.sched_date);
+  if (typed != state.sched_date) state.date_is_latest_on_file = false;
+  state.sched_date = typed;
+}
+
+// "1=NBA 2=NCAA HOOPS ... 7=HOCKEY": the codes the sport question takes.
+std::string sport_codes() {
+  std::string codes;
+  for (Sport sport : kSports) {
+    if (!codes.empty()) codes += ' ';
+    codes += std::string(1, sport.code()) + "=" + std::string(sport.name());
+  }
+  return codes;
 }
 
 void ask_sport(Terminal& t, MenuState& state) {
   clear_message(t);
   t.put(kMessageRow, 1, "Sport ?", Emphasis::kBright);
-  t.put(kMessageRow, 12, "1 to 7");
+  t.put(kMessageRow, 12, sport_codes());
   for (;;) {
     const char sport = accept_answer(t, kMessageRow, 9, state.sport);
     if (Sport(sport).is_known()) {
@@ -73,23 +88,51 @@ CallParameters parameters(Platform& platform, const Chosen& chosen, const MenuSt
   return params;
 }
 
+// The menu's form for the program and, on row 1 to the right, where no function writes, how
+// the function ends.
+std::vector<FormText> caller_form(const Chosen& chosen) {
+  std::vector<FormText> form;
+  if (const CallerForm* program_form = caller_form_for(chosen.program->name))
+    form.assign(program_form->begin(), program_form->end());
+  const std::string_view way_out = chosen.function->way_out;
+  if (!way_out.empty()) form.push_back({1, kColumns + 1 - int(way_out.size()), way_out, Emphasis::kBright});
+  return form;
+}
+
+// What the function printed: its file, or why the report is not on file; "" for nothing.
+// Every job's file is new, so a job whose file differs from the last one before is the
+// function's.
+std::string print_note(const std::optional<PrintedJob>& before, const std::optional<PrintedJob>& after) {
+  if (!after || (before && before->file == after->file && before->failure == after->failure)) return "";
+  if (after->failure) return "not printed: " + *after->failure;
+  return after->file ? std::filesystem::absolute(*after->file).string() : "";
+}
+
 void run_function(Platform& platform, const Chosen& chosen, MenuState& state) {
   for (Ask ask : chosen.function->asks) {
     if (ask == Ask::kScheduleDate) ask_schedule_date(platform.terminal, state);
     if (ask == Ask::kSport) ask_sport(platform.terminal, state);
   }
   CallParameters params = parameters(platform, chosen, state);
+  const std::optional<PrintedJob> job_before = platform.printer.last_job();
+  const std::vector<FormText> form_texts = caller_form(chosen);
+  const CallerForm form(form_texts);
   Platform called = platform;
-  called.form = caller_form_for(chosen.program->name);
+  called.form = form_texts.empty() ? nullptr : &form;
   chosen.program->call(called, params);
   if (takes(*chosen.program, Parameter::kSport) && !params.sport.empty()) state.sport = params.sport[0];
+  // A function that prints says so either way; any other only when it printed (setup's
+  // odds functions print the pitcher rosters).
+  state.printed = print_note(job_before, platform.printer.last_job());
+  state.printing_returned = chosen.function->prints || !state.printed.empty();
 }
 
 }  // namespace
 
 void office_menu(Platform& platform, const std::vector<const Program*>& programs) {
   Terminal& t = platform.terminal;
-  MenuState state{platform.clock.yymmdd(), '1'};
+  const ScheduleDefault offered = default_schedule_date(platform.office, platform.clock);
+  MenuState state{offered.sched_date, '1', offered.latest_on_file, "", false};
   for (;;) {
     draw_menu(platform, programs, state);
     Chosen chosen;

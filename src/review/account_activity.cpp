@@ -2,6 +2,7 @@
 // of the working date with its stake, line, result and entry time, the legs of a parlay
 // or teaser below it, and the sum of the results. Reads only. The fixed headings around
 // the fields are the screen form's, not drawn here.
+#include "common/caller_form.h"
 #include "common/date_dialog.h"
 #include "common/display_edit.h"
 #include "common/field_entry.h"
@@ -84,6 +85,7 @@ void show_master(Terminal& t, const CustRecord& master) {
 void account_activity(ReviewCall& call) {
   Terminal& t = call.terminal();
   start_marker(t, "BETWATCH/");
+  draw_caller_form(t, call.platform.form);  // the way out, from the menu
   const std::string date = schedule_date_dialog(t, DateDialog::kReview, call.sched_date);
   for (;;) {
     const Amount acct_no = accept_number(t, kMasterRow, 13, 4, 0, false);

@@ -3,6 +3,7 @@
 // same for the over and under stakes at every total. Reads LINEFILE only.
 #include <optional>
 
+#include "common/caller_form.h"
 #include "common/date_dialog.h"
 #include "common/display_edit.h"
 #include "common/field_entry.h"
@@ -38,6 +39,7 @@ enum class Page { kLines, kOverUnder };
 void analysis_screen(ReviewCall& call) {
   Terminal& t = call.terminal();
   title_line(t, "LINE ANALYSIS", "Schedule Date", edited_date(call.sched_date));
+  draw_caller_form(t, call.platform.form);  // the way out, from the menu
   for (const SportName& sport : kSportNames) t.put(kSportRow, sport.col, sport.name);
   if (call.sport.is_known()) {
     const SportName& current = kSportNames[call.sport.index()];

@@ -13,9 +13,9 @@ struct ReviewFunction {
 // The line analysis asks for the sport; every function confirms or changes its date itself.
 const std::vector<ReviewFunction>& functions() {
   static const std::vector<ReviewFunction> table{
-      {{"11", "LINE ANALYSIS", "", "A", false, {Ask::kSport}}, line_analysis},
-      {{"12", "ACCOUNT ACTIVITY", "", "B"}, account_activity},
-      {{"13", "WAGER DELETION", "", "C"}, wager_deletion},
+      {{"11", "LINE ANALYSIS", "", "A", false, {Ask::kSport}, "999 Ends"}, line_analysis},
+      {{"12", "ACCOUNT ACTIVITY", "", "B", false, {}, "9999 Ends"}, account_activity},
+      {{"13", "WAGER DELETION", "", "C", false, {}, "9 Exits"}, wager_deletion},
   };
   return table;
 }
@@ -43,9 +43,13 @@ void review(Platform& platform, const CallParameters& params) {
 const Program& program() {
   static const Program review_program{
       "review",
-      {{Parameter::kCode, "  "}, {Parameter::kSchedDate, ""}, {Parameter::kSport, "1"}, {Parameter::kMode, "A"}},
+      {{Parameter::kCode, "  ", "not used"},
+       {Parameter::kSchedDate, "", "schedule date YYMMDD"},
+       {Parameter::kSport, "1", "sport code 1 to 7 (line analysis)"},
+       {Parameter::kMode, "A", "A line analysis, B account activity, C wager deletion"}},
       [](Platform& platform, CallParameters& params) { review(platform, params); },
       &shown_functions(),
+      "the action per game and line, one account's activity, the deletion of old wagers",
   };
   return review_program;
 }

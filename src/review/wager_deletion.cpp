@@ -1,5 +1,6 @@
 // Wager deletion ("C"): the operator confirms a date, and every wager of that date and
 // before is deleted from the account file, with the count of records deleted.
+#include "common/caller_form.h"
 #include "common/date_dialog.h"
 #include "common/display_edit.h"
 #include "common/field_entry.h"
@@ -55,6 +56,7 @@ void wager_deletion(ReviewCall& call) {
   std::string working_date = call.sched_date;
   for (;;) {
     deletion_screen(t, working_date);
+    draw_caller_form(t, call.platform.form);  // the way out, from the menu
     const char choice = ask_choice(t);
     if (choice == '9') return;
     if (choice == '1') break;

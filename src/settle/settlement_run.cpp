@@ -162,12 +162,16 @@ void settle(Platform& platform, const CallParameters& params) {
 
 const Program& program() {
   // The run confirms or changes its date in its own dialog.
-  static const FunctionTable functions{{"S", "SETTLE WAGERS", "", "", true}};
+  static const FunctionTable functions{{"S", "SETTLE WAGERS", "", "", true, {}, "C At Process/Cancel Leaves"}};
   static const Program settle_program{
       "settle",
-      {{Parameter::kCode, "  "}, {Parameter::kSchedDate, ""}, {Parameter::kSport, " "}, {Parameter::kMode, " "}},
+      {{Parameter::kCode, "  ", "not used"},
+       {Parameter::kSchedDate, "", "run date YYMMDD, offered in the run's own dialog"},
+       {Parameter::kSport, " ", "not used"},
+       {Parameter::kMode, " ", "not used"}},
       [](Platform& platform, CallParameters& params) { settle(platform, params); },
       &functions,
+      "the settlement run of a date: grades the wagers against the scores, posts the balances",
   };
   return settle_program;
 }

@@ -23,18 +23,21 @@ const Program& program() {
   // schedule date in their own dialog.
   static const FunctionTable functions{
       {"14", "SETUP ODDS", "14", " "},
-      {"15B", "TRANSACTION LISTING", "15", "B"},
-      {"15C", "ACTION REPORT", "15", "C"},
+      {"15B", "TRANSACTION LISTING", "15", "B", false, {}, "", true},
+      {"15C", "ACTION REPORT", "15", "C", false, {}, "", true},
       {"15", "PROFIT AND LOSS", "15", " ", true},
   };
   static SetupState kept;
   static const Program setup_program{
       "setup",
-      {{Parameter::kCode, ""}, {Parameter::kSchedDate, ""}, {Parameter::kMode, " "}},
+      {{Parameter::kCode, "", "function code 14 odds or 15 reports; none: its own menu"},
+       {Parameter::kSchedDate, "", "schedule date YYMMDD"},
+       {Parameter::kMode, " ", "with 15: B transaction listing, C action report, other profit and loss"}},
       [](Platform& platform, CallParameters& params) {
         setup(platform, kept, params.code, params.sched_date, params.mode, params.code.empty());
       },
       &functions,
+      "odds tables, limits and options, pitcher rosters, the day's reports",
   };
   return setup_program;
 }

@@ -1,140 +1,152 @@
 #include "tools/command_line.h"
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 
-#include "common/office_files.h"
 #include "menu/office_menu.h"
-#include "tools/office_tools.h"
+#include "tools/command.h"
+#include "tools/command_help.h"
 #include "tools/program_run.h"
 #include "tools/programs.h"
 
 namespace tb {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: tallybook [--db FILE] [--printer DIR] [--script FILE --screens FILE] [menu]\n"
-    "       tallybook [--db FILE] [--printer DIR] [--script FILE --screens FILE] PROGRAM [PARAM...]\n"
-    "       tallybook [--db FILE] init [--demo]\n"
-    "       tallybook [--db FILE] export NAME\n"
-    "       tallybook [--db FILE] import NAME [--replace] < RECORDS\n"
-    "       tallybook [--db FILE] schedule FILE.csv\n"
-    "       tallybook [--db FILE] backup DEST\n";
-
-class UsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
+// What the options before the command say.
 struct Options {
   std::string db = "tallybook.db";
   std::optional<std::string> printer, script, screens;
-  std::vector<std::string> words;  // the command and its arguments
+  bool help = false, version = false;
 };
 
-Options parse(const std::vector<std::string>& args, const Settings& settings) {
-  Options options;
-  if (!settings.db.empty()) options.db = settings.db;
-  if (!settings.printer.empty()) options.printer = settings.printer;
-  std::size_t i = 0;
-  auto value_of = [&](const std::string& flag) {
-    if (i + 1 >= args.size()) throw UsageError(flag + " needs a value");
-    return args[++i];
-  };
-  for (; i < args.size() && args[i].starts_with("--"); ++i) {
-    const std::string& flag = args[i];
-    if (flag == "--db") options.db = value_of(flag);
-    else if (flag == "--printer") options.printer = value_of(flag);
-    else if (flag == "--script") options.script = value_of(flag);
-    else if (flag == "--screens") options.screens = value_of(flag);
-    else throw UsageError("unknown option " + flag);
+// The command line as CLI11 takes it: the options, one subcommand a set-up command, one a
+// program (its words after the name are its call parameters, whatever they look like),
+// `menu` and `help`. Nothing runs while it parses.
+class CommandLine {
+ public:
+  CommandLine(const Settings& settings) : app_("", "tallybook") {
+    if (!settings.db.empty()) options_.db = settings.db;
+    if (!settings.printer.empty()) options_.printer = settings.printer;
+    app_.set_help_flag();
+    app_.require_subcommand(0, 1);
+    add_option("--db", options_.db);
+    add_option("--printer", options_.printer);
+    add_option("--script", options_.script);
+    add_option("--screens", options_.screens);
+    app_.add_flag("-h,--help", options_.help);
+    app_.add_flag("--version", options_.version);
+    for (const Command& command : set_up_commands()) {
+      CLI::App* sub = add_command(command.name);
+      runs_[sub] = command.define(*sub);
+    }
+    for (const Program* program : programs()) {
+      CLI::App* sub = app_.add_subcommand(std::string(program->name));
+      sub->set_help_flag();
+      sub->prefix_command();
+      programs_[sub] = program;
+    }
+    menu_ = add_command("menu");
+    help_ = app_.add_subcommand("help");
+    help_->set_help_flag();
+    help_->add_option("NAME", help_name_);
+    // Set last, so no subcommand inherits it: a word that is no command is told apart after parsing.
+    app_.allow_extras();
   }
-  options.words.assign(args.begin() + i, args.end());
-  if (options.screens && !options.script) throw UsageError("--screens goes with --script");
-  // The transcript would overwrite the script while it is being read, without end.
-  if (options.screens && *options.script != "-" &&
-      std::filesystem::weakly_canonical(*options.script) == std::filesystem::weakly_canonical(*options.screens))
-    throw UsageError("--script and --screens name the same file");
-  return options;
-}
 
-Clock clock_of(const Settings& settings) {
-  if (settings.now.empty()) return Clock();
-  try {
-    return Clock::fixed(settings.now);
-  } catch (const std::invalid_argument& e) {
-    throw UsageError(e.what());
+  void parse(std::vector<std::string> args) {
+    std::reverse(args.begin(), args.end());  // CLI11 takes the words last first
+    try {
+      app_.parse(args);
+    } catch (const CLI::CallForHelp&) {
+      return;
+    } catch (const CLI::ParseError& e) {
+      throw UsageError(e.what());
+    }
+    if (const std::vector<std::string> rest = app_.remaining(); !rest.empty()) {
+      const std::string& word = rest.front();
+      if (word.starts_with("-")) throw UsageError("unknown option " + word);
+      throw UsageError("no program or command named " + word);
+    }
+    if (options_.screens && !options_.script) throw UsageError("--screens goes with --script");
+    // The transcript would overwrite the script while it is being read, without end.
+    if (options_.screens && *options_.script != "-" &&
+        std::filesystem::weakly_canonical(*options_.script) == std::filesystem::weakly_canonical(*options_.screens))
+      throw UsageError("--script and --screens name the same file");
   }
-}
 
-std::filesystem::path print_directory(const Options& options) {
-  if (options.printer) return *options.printer;
-  return std::filesystem::absolute(options.db).parent_path() / "print";
-}
+  int run(const Settings& settings, std::istream& in, std::ostream& out, std::ostream& err) const {
+    if (options_.help) return help(out, help_name_);
+    if (options_.version) {
+      out << "tallybook " << TALLYBOOK_VERSION << '\n';
+      return kExitOk;
+    }
+    Clock clock = clock_of(settings);
+    CLI::App* chosen = app_.get_subcommands().empty() ? menu_ : app_.get_subcommands().front();
+    if (chosen == help_) return help(out, help_name_);
+    auto run_with = [&](const Program& program, std::vector<std::string> params) {
+      ProgramRun run{options_.db, print_directory(), options_.script, options_.screens, std::move(params)};
+      return run_program(program, run, clock, in, err);
+    };
+    if (chosen == menu_) return run_with(office_menu_program(programs()), {});
+    if (auto program = programs_.find(chosen); program != programs_.end())
+      return run_with(*program->second, chosen->remaining());
+    return runs_.at(chosen)({options_.db, clock, in, out, err});
+  }
 
-const FileKind& file_named(const std::string& name) {
-  const FileKind* kind = find_file_kind(name);
-  if (!kind) throw UsageError("no file named " + name + " (LINEFILE CUSTFILE SCORFILE CXTNFILE PITCHERS SOUTLN)");
-  return *kind;
-}
+ private:
+  // A command with no parameters of a program's: `-h` after its name asks for its help.
+  CLI::App* add_command(std::string_view name) {
+    CLI::App* sub = app_.add_subcommand(std::string(name));
+    sub->set_help_flag();
+    sub->add_flag_callback("-h,--help", [this, name] {
+      options_.help = true;
+      help_name_ = name;
+      throw CLI::CallForHelp();  // the rest of the line need not make sense
+    });
+    return sub;
+  }
 
-int dispatch(const Options& options, const Settings& settings, std::istream& in, std::ostream& out,
-             std::ostream& err) {
-  const auto& words = options.words;
-  Clock clock = clock_of(settings);
-  auto run_with = [&](const Program& program, std::vector<std::string> params) {
-    ProgramRun run{options.db, print_directory(options), options.script, options.screens, std::move(params)};
-    return run_program(program, run, clock, in, err);
-  };
-  // With no command at all, the office menu is the command.
-  if (words.empty() || words[0] == "menu") {
-    if (words.size() > 1) throw UsageError("menu takes no parameters");
-    return run_with(office_menu_program(programs()), {});
+  template <class Value>
+  void add_option(const std::string& flag, Value& value) {
+    app_.add_option(flag, value)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   }
-  const std::string& command = words[0];
-  if (command == "init") {
-    bool demo = words.size() == 2 && words[1] == "--demo";
-    if (words.size() > 2 || (words.size() == 2 && !demo)) throw UsageError("init takes only --demo");
-    init_office(options.db, demo, clock);
+
+  static Clock clock_of(const Settings& settings) {
+    if (settings.now.empty()) return Clock();
+    try {
+      return Clock::fixed(settings.now);
+    } catch (const std::invalid_argument& e) {
+      throw UsageError(e.what());
+    }
+  }
+
+  std::filesystem::path print_directory() const {
+    if (options_.printer) return *options_.printer;
+    return std::filesystem::absolute(options_.db).parent_path() / "print";
+  }
+
+  int help(std::ostream& out, const std::string& name) const {
+    if (name.empty())
+      write_help(out, programs());
+    else if (!write_help_of(out, name, programs()))
+      throw UsageError("no program or command named " + name);
     return kExitOk;
   }
-  if (command == "export") {
-    if (words.size() != 2) throw UsageError("export takes one file name");
-    const FileKind& file = file_named(words[1]);
-    Office office = Office::open(options.db);
-    export_file(office, file, out);
-    if (!out.flush()) throw std::runtime_error("the records could not be written to standard output");
-    return kExitOk;
-  }
-  if (command == "import") {
-    bool replace = words.size() == 3 && words[2] == "--replace";
-    if (words.size() < 2 || words.size() > 3 || (words.size() == 3 && !replace))
-      throw UsageError("import takes one file name and optionally --replace");
-    const FileKind& file = file_named(words[1]);
-    Office office = Office::open(options.db);
-    import_file(office, file, in, replace);
-    return kExitOk;
-  }
-  if (command == "schedule") {
-    if (words.size() != 2) throw UsageError("schedule takes one CSV file");
-    std::ifstream csv(words[1]);
-    if (!csv) throw UsageError("cannot read " + words[1]);
-    Office office = Office::open(options.db);
-    load_schedule(office, csv);
-    return kExitOk;
-  }
-  if (command == "backup") {
-    if (words.size() != 2) throw UsageError("backup takes one destination file");
-    back_up_office(options.db, words[1]);
-    return kExitOk;
-  }
-  if (const Program* program = find_program(command))
-    return run_with(*program, std::vector<std::string>(words.begin() + 1, words.end()));
-  throw UsageError("no program or command named " + command);
-}
+
+  CLI::App app_;
+  Options options_;
+  std::map<const CLI::App*, CommandRun> runs_;
+  std::map<const CLI::App*, const Program*> programs_;
+  CLI::App* menu_;
+  CLI::App* help_;
+  std::string help_name_;
+};
 
 }  // namespace
 
@@ -149,9 +161,12 @@ Settings settings_from_environment() {
 int run_command_line(const std::vector<std::string>& args, const Settings& settings, std::istream& in,
                      std::ostream& out, std::ostream& err) {
   try {
-    return dispatch(parse(args, settings), settings, in, out, err);
+    CommandLine line(settings);
+    line.parse(args);
+    return line.run(settings, in, out, err);
   } catch (const UsageError& e) {
-    err << "tallybook: " << e.what() << '\n' << kUsage;
+    err << "tallybook: " << e.what() << '\n';
+    write_usage(err);
     return kExitUsage;
   } catch (const std::exception& e) {
     err << "tallybook: " << e.what() << '\n';

@@ -91,14 +91,17 @@ void add_rosters(Office& office) {
 
 }  // namespace
 
-void add_demo_office(Office& office, const Clock& clock) {
+DemoOffice add_demo_office(Office& office, const Clock& clock) {
   UnitOfWork unit(office);
-  std::istringstream schedule(std::regex_replace(kDemoSchedule, std::regex("DATE"), clock.yymmdd()));
-  load_schedule(office, schedule);
-  add_accounts(office, clock);
+  // The rosters first: the schedule's listed pitchers are looked up in them.
   add_rosters(office);
+  std::istringstream schedule(std::regex_replace(kDemoSchedule, std::regex("DATE"), clock.yymmdd()));
+  DemoOffice demo{load_schedule(office, schedule), int(std::size(kAccounts)),
+                  int(std::size(kRosters)) * pitcher::kPerRoster};
+  add_accounts(office, clock);
   take_demo_wagers(office, clock);
   unit.commit();
+  return demo;
 }
 
 }  // namespace tb

@@ -3,9 +3,10 @@
 
 #include "common/clock.h"
 #include "common/office.h"
+#include "tools/office_tools.h"
 
 namespace tb {
 
-void add_demo_office(Office& office, const Clock& clock);
+DemoOffice add_demo_office(Office& office, const Clock& clock);
 
 }  // namespace tb

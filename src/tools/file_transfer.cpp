@@ -30,6 +30,9 @@ std::vector<ImportLine> read_records(const FileKind& kind, std::istream& in) {
   std::set<std::string, std::less<>> keys;
   std::string text;
   for (int line_no = 1; std::getline(in, text); ++line_no) {
+    // A file that passed through a spreadsheet or another system may end its lines with CRLF;
+    // a carriage return of a record itself is always written \x0D.
+    if (text.ends_with('\r')) text.pop_back();
     std::optional<std::string> record = record_from_text(text);
     if (!record) refuse(line_no, "bad escape (only \\\\ and \\xHH are known)");
     if (record->size() != kind.record_length)
@@ -42,15 +45,18 @@ std::vector<ImportLine> read_records(const FileKind& kind, std::istream& in) {
   return lines;
 }
 
-void import_indexed(Office& office, const FileKind& kind, const std::vector<ImportLine>& lines, bool replace) {
+int import_indexed(Office& office, const FileKind& kind, const std::vector<ImportLine>& lines, bool replace) {
   IndexedFile file(office, kind);
   file.open_input_output();
+  int rewritten = 0;
   for (const auto& line : lines) {
     if (file.write(line.record).is_ok()) continue;
     if (!replace) refuse(line.line_no, "the key is already on file (import --replace rewrites it)");
-    file.rewrite(line.record).not_tested();
+    if (!file.rewrite(line.record).is_ok()) refuse(line.line_no, "the record on file could not be rewritten");
+    ++rewritten;
   }
   file.close();
+  return rewritten;
 }
 
 // SOUTLN has no keys: an import adds to the end, or with --replace takes the file's place.
@@ -78,14 +84,16 @@ void export_file(Office& office, const FileKind& kind, std::ostream& out) {
   file.close();
 }
 
-void import_file(Office& office, const FileKind& kind, std::istream& in, bool replace) {
+Imported import_file(Office& office, const FileKind& kind, std::istream& in, bool replace) {
   std::vector<ImportLine> lines = read_records(kind, in);
   UnitOfWork unit(office);
+  Imported imported{int(lines.size())};
   if (kind.key_length == 0)
     import_sequential(office, kind, lines, replace);
   else
-    import_indexed(office, kind, lines, replace);
+    imported.replaced = import_indexed(office, kind, lines, replace);
   unit.commit();
+  return imported;
 }
 
 }  // namespace tb

@@ -12,8 +12,7 @@
 namespace tb {
 namespace {
 
-
-void fill_new_office(Office& office, bool demo, const Clock& clock) {
+std::optional<DemoOffice> fill_new_office(Office& office, bool demo, const Clock& clock) {
   UnitOfWork unit(office);
   LineFile lines(office);
   lines.open_input_output();
@@ -23,23 +22,26 @@ void fill_new_office(Office& office, bool demo, const Clock& clock) {
   accounts.open_input_output();
   accounts.write(anchor_record()).not_tested();
   accounts.close();
-  if (demo) add_demo_office(office, clock);
+  std::optional<DemoOffice> added;
+  if (demo) added = add_demo_office(office, clock);
   unit.commit();
+  return added;
 }
 
 }  // namespace
 
-void init_office(const std::filesystem::path& path, bool demo, const Clock& clock) {
+std::optional<DemoOffice> init_office(const std::filesystem::path& path, bool demo, const Clock& clock) {
   std::exception_ptr failure;
+  std::optional<DemoOffice> added;
   {
     Office office = Office::create(path);
     try {
-      fill_new_office(office, demo, clock);
+      added = fill_new_office(office, demo, clock);
     } catch (...) {
       failure = std::current_exception();
     }
   }
-  if (!failure) return;
+  if (!failure) return added;
   remove_office_files(path);
   std::rethrow_exception(failure);
 }

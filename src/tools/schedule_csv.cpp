@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <tuple>
 
 #include "common/team_pairing.h"
+#include "tools/csv_rows.h"
 #include "tools/office_tools.h"
 
 namespace tb {
@@ -25,22 +27,6 @@ constexpr std::array<std::string_view, 5> kBaseballOnly = {"money_line", "run_li
 [[noreturn]] void refuse(int line_no, std::string_view field, const std::string& why) {
   throw InputError("line " + std::to_string(line_no) + ", field " + std::string(field) + ": " + why +
                    "; nothing of the schedule was written");
-}
-
-std::string_view trimmed(std::string_view text) {
-  auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-std::vector<std::string_view> split(std::string_view line) {
-  std::vector<std::string_view> fields;
-  for (std::size_t from = 0;;) {
-    auto comma = line.find(',', from);
-    fields.push_back(trimmed(line.substr(from, comma - from)));
-    if (comma == std::string_view::npos) return fields;
-    from = comma + 1;
-  }
 }
 
 bool all_digits(std::string_view text) {
@@ -69,7 +55,7 @@ std::optional<Amount> parse_number(std::string_view text, bool with_sign, bool t
 
 class Row {
  public:
-  Row(int line_no, const std::vector<std::string_view>& header, const std::vector<std::string_view>& fields)
+  Row(int line_no, const std::vector<std::string_view>& header, const std::vector<std::string>& fields)
       : line_no_(line_no) {
     for (std::size_t i = 0; i < header.size(); ++i) values_[header[i]] = fields[i];
   }
@@ -98,8 +84,9 @@ class Row {
   std::map<std::string_view, std::string_view, std::less<>> values_;
 };
 
-std::vector<std::string_view> read_header(int line_no, std::string_view line) {
-  std::vector<std::string_view> header = split(line);
+std::vector<std::string_view> read_header(const CsvRow& row) {
+  const int line_no = row.line_no;
+  std::vector<std::string_view> header(row.fields.begin(), row.fields.end());
   for (std::size_t i = 0; i < header.size(); ++i) {
     if (std::find(kColumns.begin(), kColumns.end(), header[i]) == kColumns.end())
       refuse(line_no, header[i], "unknown column (known: sport date team name line total money_line run_line "
@@ -119,11 +106,19 @@ Sport sport_of(const Row& row) {
   return Sport::of(sport);
 }
 
+// A day the calendar has: the two-digit year counts in this century (year 00 is a leap year),
+// so 260229 is refused and 280229 taken.
+bool calendar_has(std::string_view yymmdd) {
+  auto two = [&](std::size_t at) { return unsigned(std::stoi(std::string(yymmdd.substr(at, 2)))); };
+  const std::chrono::year_month_day day{std::chrono::year(2000 + int(two(0))), std::chrono::month(two(2)),
+                                        std::chrono::day(two(4))};
+  return day.ok();
+}
+
 std::string date_of(const Row& row) {
   std::string_view date = row.text("date");
-  auto two = [&](std::size_t at) { return std::stoi(std::string(date.substr(at, 2))); };
-  if (date.size() != 6 || !all_digits(date) || two(2) < 1 || two(2) > 12 || two(4) < 1 || two(4) > 31)
-    row.refuse_field("date", "a schedule date YYMMDD (month 01-12, day 01-31)");
+  if (date.size() != 6 || !all_digits(date) || !calendar_has(date))
+    row.refuse_field("date", "a schedule date YYMMDD that the calendar has (month 01-12, day 01 to the month's last)");
   return std::string(date);
 }
 
@@ -216,26 +211,21 @@ void check_games(const std::vector<ScheduledTeam>& teams) {
 }  // namespace
 
 std::vector<ScheduledTeam> read_schedule_csv(std::istream& csv) {
-  std::vector<std::string_view> header;
-  std::string header_line, text;
-  std::vector<ScheduledTeam> teams;
-  for (int line_no = 1; std::getline(csv, text); ++line_no) {
-    if (trimmed(text).empty()) continue;
-    if (header.empty()) {
-      // A spreadsheet saving as CSV may put a UTF-8 byte-order mark before the header.
-      constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-      if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
-      header_line = text;
-      header = read_header(line_no, header_line);
-      continue;
-    }
-    std::vector<std::string_view> fields = split(text);
-    if (fields.size() != header.size())
-      refuse(line_no, "(row)", std::to_string(fields.size()) + " fields where the header names " +
-                                   std::to_string(header.size()));
-    teams.push_back({line_no, team_record(Row(line_no, header, fields))});
+  std::vector<CsvRow> rows;
+  try {
+    rows = read_csv_rows(csv);
+  } catch (const CsvFault& fault) {
+    refuse(fault.line_no, "(row)", fault.why);
   }
-  if (header.empty()) refuse(1, "(header)", "the file has no header row");
+  if (rows.empty()) refuse(1, "(header)", "the file has no header row");
+  const std::vector<std::string_view> header = read_header(rows.front());
+  std::vector<ScheduledTeam> teams;
+  for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
+    if (row->fields.size() != header.size())
+      refuse(row->line_no, "(row)", std::to_string(row->fields.size()) + " fields where the header names " +
+                                        std::to_string(header.size()));
+    teams.push_back({row->line_no, team_record(Row(row->line_no, header, row->fields))});
+  }
   check_games(teams);
   return teams;
 }

@@ -146,12 +146,15 @@ void take_wagers(Platform& platform, CallParameters& params) {
 
 const Program& program() {
   // The entry confirms or changes its date in its own dialog.
-  static const FunctionTable functions{{"01", "WAGER ENTRY", "", "", true, {Ask::kSport}}};
+  static const FunctionTable functions{{"01", "WAGER ENTRY", "", "", true, {Ask::kSport}, "9999 Ends"}};
   static const Program wagers_program{
       "wagers",
-      {{Parameter::kCode, "  "}, {Parameter::kSchedDate, ""}, {Parameter::kSport, "1"}},
+      {{Parameter::kCode, "  ", "not used"},
+       {Parameter::kSchedDate, "", "schedule date YYMMDD, offered in its own dialog"},
+       {Parameter::kSport, "1", "sport code 1 to 7, handed back as the last sport typed"}},
       [](Platform& platform, CallParameters& params) { take_wagers(platform, params); },
       &functions,
+      "wager entry at the counter, account after account; 9999 ends",
   };
   return wagers_program;
 }

@@ -41,12 +41,13 @@ TEST(LinePageControl, SixtyLinesAPageWithTheHeadingsOnTopOfEach) {
   std::string first_page = headings;
   for (int i = 1; i <= 53; ++i) first_page += "\nL" + std::to_string(i);
   // The headings take lines 4 and 7, L1 to L53 lines 8 to 60; L54 would be line 61.
-  EXPECT_EQ(report(53, 1), first_page + "\f") << "53 lines fill the page exactly: no page is started";
-  EXPECT_EQ(report(54, 1), first_page + "\f" + headings + "\nL54\f") << "the 54th line goes under new headings";
+  // The job ends on its page advance; the file closes with a newline as every print file does.
+  EXPECT_EQ(report(53, 1), first_page + "\f\n") << "53 lines fill the page exactly: no page is started";
+  EXPECT_EQ(report(54, 1), first_page + "\f" + headings + "\nL54\f\n") << "the 54th line goes under new headings";
   // With advances of 2: lines 9, 11, ... 59 hold L1 to L26; L27 would be line 61.
   std::string doubled = headings;
   for (int i = 1; i <= 26; ++i) doubled += "\n\nL" + std::to_string(i);
-  EXPECT_EQ(report(27, 2), doubled + "\f" + headings + "\n\nL27\f");
+  EXPECT_EQ(report(27, 2), doubled + "\f" + headings + "\n\nL27\f\n");
 }
 
 }  // namespace

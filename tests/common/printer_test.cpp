@@ -33,14 +33,16 @@ TEST(Printer, JobIsRenderedByteForByteInTheOrderWritten) {
       {[&](PrintJob& job) { job.write_then_advance(padded); }, "FINAL SCORES\n",
        "trailing spaces removed, one line advance"},
       {[](PrintJob& job) { job.write_then_advance("A", 3); }, "A\n\n\n", "write, then advance 3"},
-      {[](PrintJob& job) { job.advance_then_write(2, "B"); }, "\n\nB", "advance 2, then write"},
+      {[](PrintJob& job) { job.advance_then_write(2, "B"); }, "\n\nB\n",
+       "advance 2, then write; the last line ends with a newline at the close"},
       {[](PrintJob& job) {
          job.write_then_advance("HEAD", 2);
          job.advance_then_write(1, "  101 HAWKS     98");
          job.new_page();
          job.advance_then_write(1, "HEAD");
        },
-       "HEAD\n\n\n  101 HAWKS     98\f\nHEAD", "a new page: a blank line, then a form feed"},
+       "HEAD\n\n\n  101 HAWKS     98\f\nHEAD\n", "a new page: a blank line, then a form feed"},
+      {[](PrintJob& job) { job.new_page(); }, "\f\n", "a job ending on a page advance ends with a newline too"},
       {[&](PrintJob& job) { job.write_then_advance(too_long); }, nullptr, "a print line is 80 characters"},
       {[](PrintJob& job) { job.write_then_advance("    "); }, "\n", "a blank line is an empty line"},
       {[](PrintJob& job) { job.write_then_advance("CUBS\nSOX\fX\rY\x7F"); }, "CUBS SOX X Y\n",

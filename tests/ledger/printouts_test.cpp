@@ -164,8 +164,8 @@ TEST(BalanceSummary, AccountLinesAndTheTotalsLine) {
       summary_heading(), "", "", kSummaryColumns, "", "",
       row_of({{16, "1"}, {22, "SMITH"}, {41, "-120"}, {50, "26/11/01"}, {68, "-1,500"}}), "",
       row_of({{16, "2"}, {22, "JONES"}, {42, "100"}, {50, "26/11/02"}, {67, "234,567"}}), "",
-      row_of({{22, "TOTAL"}, {42, "-20"}, {67, "233,067"}})};
-  EXPECT_EQ(printed_lines(the_one_job(office)), expected) << "-120 + 100 totals -20";
+      row_of({{22, "TOTAL"}, {42, "-20"}, {67, "233,067"}}), ""};
+  EXPECT_EQ(printed_lines(the_one_job(office)), expected) << "-120 + 100 totals -20; the file ends with a newline";
 }
 
 TEST(BalanceSummary, TotalsOfMillionsKeepEveryDigit) {
@@ -186,7 +186,9 @@ TEST(BalanceSummary, TotalsOfMillionsKeepEveryDigit) {
     TestOffice office;
     for (std::size_t a = 0; a < c.balances.size(); ++a) office.put(account(int(a) + 1, "A", c.balances[a]));
     run_ledger(office, "10", "1", "P", {"1", "20"});
-    EXPECT_EQ(printed_lines(the_one_job(office)).back(), c.totals) << c.comment;
+    auto lines = printed_lines(the_one_job(office));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], c.totals) << c.comment << " (the last line before the file's closing newline)";
   }
 }
 
@@ -206,10 +208,11 @@ TEST(BalanceSummary, ThirtyAccountsOverTwoPages) {
   EXPECT_EQ(pages[0].back().substr(12, 4), "  29") << "the 24th account ends the first page";
   EXPECT_EQ(pages[1][0], summary_heading());
   EXPECT_EQ(pages[1][3], kSummaryColumns);
-  ASSERT_EQ(pages[1].size(), 6u + 6 * 2 + 1);
+  ASSERT_EQ(pages[1].size(), 6u + 6 * 2 + 1 + 1) << "and the newline that ends the file";
   EXPECT_EQ(pages[1][6].substr(12, 4), "  31");
   EXPECT_EQ(pages[1][16].substr(12, 4), "  37");
-  EXPECT_EQ(pages[1].back(), row_of({{22, "TOTAL"}, {42, "300"}, {73, "0"}}));
+  EXPECT_EQ(pages[1][18], row_of({{22, "TOTAL"}, {42, "300"}, {73, "0"}}));
+  EXPECT_EQ(pages[1].back(), "");
 }
 
 TEST(BalanceSummary, TotalsKeepTheCarryBeyondSixDigits) {
@@ -217,8 +220,11 @@ TEST(BalanceSummary, TotalsKeepTheCarryBeyondSixDigits) {
   office.put(account(1, "A", 999999));
   office.put(account(2, "B", 2));
   run_ledger(office, "10", "1", "P", {"1", "2"});
-  EXPECT_EQ(printed_lines(the_one_job(office)).back(), row_of({{22, "TOTAL"}, {36, "1,000,001"}, {73, "0"}}))
+  auto lines = printed_lines(the_one_job(office));
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], row_of({{22, "TOTAL"}, {36, "1,000,001"}, {73, "0"}}))
       << "the total is printed, never stored: its carry is not lost";
+  EXPECT_EQ(lines.back(), "") << "the file ends with a newline";
 }
 
 struct SummaryRefusal {

@@ -49,6 +49,17 @@ class TmuxPane {
   void type_only(const std::string& typed) {
     std::system((tmux_ + " send-keys -t office -l '" + typed + "'").c_str());
   }
+  // A key by its tmux name ("C-l"), not followed by Enter.
+  void key(const std::string& name) { std::system((tmux_ + " send-keys -t office " + name).c_str()); }
+  void resize(int columns, int rows) {
+    std::system((tmux_ + " resize-window -t office -x " + std::to_string(columns) + " -y " + std::to_string(rows))
+                    .c_str());
+  }
+  // The pseudo-terminal the program runs on, for writing on its screen behind its back.
+  std::string tty() {
+    std::string name = output_of(tmux_ + " display-message -p -t office '#{pane_tty}'");
+    return name.substr(0, name.find('\n'));
+  }
   std::string pane() { return output_of(tmux_ + " capture-pane -p -t office"); }
   // The pane with the escape sequences of its emphasis.
   std::string pane_with_emphasis() { return output_of(tmux_ + " capture-pane -p -e -t office"); }
@@ -138,11 +149,14 @@ TEST(RealTerminal, DemoOfficeMenuIntoFinalScoreEntryStoresTheScore) {
 
   tmux.wait_for("Function ?");
   tmux.keys("06");
-  tmux.wait_for("Sport ?");
+  auto asked = pane_rows(tmux.wait_for("Sport ?"));
+  ASSERT_GE(asked.size(), 24u);
+  EXPECT_EQ(asked[23], "Sport ? 1  1=NBA 2=NCAA HOOPS 3=NFL 4=NCAA FOOTBALL 5=WFL 6=BASEBALL 7=HOCKEY");
   tmux.keys("3");
   tmux.wait_for("Same Date ?");
   tmux.keys("Y");
-  tmux.wait_for("GAME #");
+  auto entry = pane_rows(tmux.wait_for("GAME #"));
+  EXPECT_EQ(entry[0], std::string(66, ' ') + "999 Ends Entry") << "the way out, above the title";
   auto marks = bright_marks(tmux.pane_with_emphasis());
   ASSERT_GE(marks.size(), 4u);
   EXPECT_EQ(marks[3], row_of({{25, "***"}})) << "of the sports on row 4 only the chosen NFL is bright";
@@ -231,6 +245,41 @@ TEST(RealTerminal, DemoOfficeMenuIntoWagerEntryTakesAStraightBet) {
   const std::string schedule = output_of(tallybook + " export LINEFILE 2>&1", &status);
   for (const auto& line : printed_lines(schedule))
     if (line.starts_with(line_key(Sport('1'), kDate, 503))) EXPECT_EQ(line.substr(197, 7), "0000100") << "straight_handle";
+}
+
+// Something else writes on the terminal, then the operator types Ctrl-L; the window is made
+// smaller than 80x24, then large again. Each time the menu stands whole, waiting as before.
+TEST(RealTerminal, CtrlLAndAResizedWindowDrawTheScreenAnew) {
+  TestOffice scratch;
+  const std::string tallybook = demo_office_command(scratch);
+  ASSERT_FALSE(HasFailure()) << "init --demo";
+  TmuxPane tmux(scratch.folder());
+  std::string why;
+  ASSERT_TRUE(tmux.start(tallybook + "; echo tallybook-ended $?; sleep 60", why))
+      << "tmux cannot start a session here: " << why;
+  const auto menu = pane_rows(tmux.wait_for("Function ?"));
+  ASSERT_GE(menu.size(), 24u);
+  auto until_menu = [&] {
+    auto shown = pane_rows(tmux.wait_for("OFFICE MENU"));
+    for (int tries = 0; tries < 100 && shown != menu; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      shown = pane_rows(tmux.pane());
+    }
+    return shown;
+  };
+
+  std::system(("printf '\\033[HSCRIBBLED OVER THE MENU\\033[12;5HSCRIBBLE' > " + tmux.tty()).c_str());
+  tmux.wait_for("SCRIBBLED");
+  tmux.key("C-l");
+  EXPECT_EQ(until_menu(), menu) << "Ctrl-L draws the whole menu again";
+
+  tmux.resize(70, 20);
+  tmux.wait_for("needs at least 80 columns and 24 rows");
+  tmux.keys("99");  // ignored while the window is too small
+  tmux.resize(80, 24);
+  EXPECT_EQ(until_menu(), menu) << "the menu again, its field empty";
+  tmux.keys("99");
+  tmux.wait_for("tallybook-ended 0");
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(ActionReport, EveryKindOfWagerWithTheTotals) {
       row_of({{6, "105"}, {13, "ACCT0105"}, {25, "207"}, {32, "TEAM207"}, {42, "STR"}, {49, "+ 3.0"}, {62, "110"},
               {71, "-120"}}),
       row_of({{32, "TOTALS"}, {62, "110"}, {71, "-120"}}), "", "",
-      row_of({{32, "G.TOTAL"}, {62, "560"}, {73, "17"}}) + "\f"};
+      row_of({{32, "G.TOTAL"}, {62, "560"}, {73, "17"}}) + "\f", ""};  // the file's closing newline
   EXPECT_EQ(report_lines(office), expected)
       << "status 5 skipped; the teaser -3.0 and -8.0 at 6.5 points print 3.5 and -1.5; account 0105's +120 "
          "prints -120; account 0007 took nothing and gets no totals";
@@ -92,7 +92,7 @@ TEST(ActionReport, AmountsAndTotalsBeyondFiveDigitsPrintWholeAndGrowLeft) {
               {67, "-999,999"}}),
       row_of({{25, "209"}, {32, "TEAM209"}, {42, "STR"}, {49, "+ 0.0"}, {58, "999,999"}, {67, "-999,999"}}),
       row_of({{32, "TOTALS"}, {56, "1,999,998"}, {65, "-1,999,998"}}), "", "",
-      row_of({{32, "G.TOTAL"}, {56, "3,123,453"}, {65, "-1,214,364"}}) + "\f"};
+      row_of({{32, "G.TOTAL"}, {56, "3,123,453"}, {65, "-1,214,364"}}) + "\f", ""};  // the closing newline
   EXPECT_EQ(report_lines(office), expected)
       << "every digit printed, each figure keeping its field's last column (64 and 74): 123,456 and "
          "-123,456 one column left, the seven-digit totals further left over the blank columns";
@@ -136,7 +136,7 @@ TEST(ActionReport, AnAccountWithoutTotalsLeavesNothingToTheNext) {
   office.put(graded(straight_bet({2}, '1', 103, 0, 100), -110));
   run_setup(office, "15", "C", {"Y", "Y"});
   auto lines = report_lines(office);
-  ASSERT_EQ(lines.size(), 13u);
+  ASSERT_EQ(lines.size(), 14u) << "with the file's closing newline";
   EXPECT_EQ(lines[8], row_of({{8, "2"}, {13, "ACCT0002"}, {25, "103"}, {32, "TEAM103"}, {42, "STR"}, {49, "+ 0.0"},
                               {62, "100"}, {71, "-110"}}));
   EXPECT_EQ(lines[9], row_of({{32, "TOTALS"}, {62, "100"}, {71, "-110"}}))

@@ -179,6 +179,7 @@ TEST(PitcherRosters, PrintedThreeRostersAPage) {
   add(roster_lines(3, "REDS"));
   add({"", "\f", "", "", title, "", "", heads});
   add(roster_lines(4, "METS"));
+  add({""});  // the file's closing newline
   auto jobs = office.printed();
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(print_lines(jobs[0]), expected) << "roster 04 starts a new page under the headings";

@@ -55,7 +55,7 @@ TEST(TransactionListing, WagersOfTheDateWithSubtotalsAndTheFinalLine) {
       row_of({{6, "10:30"}, {18, "2"}, {23, "ACCT0002"}, {35, "STR"}, {43, "-1,500"}, {53, "105"}, {59, "TEAM105"}}),
       row_of({{6, "10:30"}, {35, "TEA"}, {46, "250"}, {59, "TEAM301"}}),
       "", row_of({{35, "***"}, {43, "-1,250"}}),
-      "", row_of({{35, "FNL"}, {43, "-1,300"}})};
+      "", row_of({{35, "FNL"}, {43, "-1,300"}}), ""};  // the file's closing newline
   EXPECT_EQ(print_lines(jobs[0]), expected)
       << "+100 and -150 make -50; a repeated account is blank; PAR and TEA have no game number";
   const std::vector<std::string> extract = listing_records(office);
@@ -89,7 +89,7 @@ TEST(TransactionListing, TotalsBeyondSixDigitsPrintWholeAndGrowLeft) {
       row_of({{6, "10:30"}, {35, "STR"}, {42, "999,999"}, {53, "107"}, {59, "TEAM107"}}),
       row_of({{6, "10:30"}, {35, "STR"}, {43, "85,721"}, {53, "109"}, {59, "TEAM109"}}),
       "", row_of({{35, "***"}, {40, "4,085,717"}}),
-      "", row_of({{35, "FNL"}, {40, "1,234,567"}})};
+      "", row_of({{35, "FNL"}, {40, "1,234,567"}}), ""};  // the file's closing newline
   EXPECT_EQ(print_lines(jobs[0]), expected)
       << "a subtotal or total of seven digits keeps its last column and every digit: -2,851,150 "
          "one column left of the field, 1,234,567 in it, where the sign's blank was";
@@ -105,7 +105,7 @@ TEST(TransactionListing, AnEmptyDatePrintsZeroTotals) {
   ASSERT_EQ(jobs.size(), 1u);
   const std::vector<std::string> expected{"", "", "", kTitle, "", "", kColumns,
                                           "", row_of({{35, "***"}, {48, "0"}}),
-                                          "", row_of({{35, "FNL"}, {48, "0"}})};
+                                          "", row_of({{35, "FNL"}, {48, "0"}}), ""};
   EXPECT_EQ(print_lines(jobs[0]), expected);
   EXPECT_TRUE(listing_records(office).empty());
 }
@@ -139,7 +139,7 @@ TEST(TransactionListing, APageOfSixtyLinesThenTheHeadingsAgain) {
   auto lines = print_lines(jobs[0]);
   // The headings stand on lines 4 and 7; wagers 1 to 53 on lines 8 to 60 of the first page,
   // the page advance right after the 53rd: the 54th would pass line 60.
-  ASSERT_EQ(lines.size(), 7u + 53 + 6 + 2 + 4);
+  ASSERT_EQ(lines.size(), 7u + 53 + 6 + 2 + 4 + 1) << "the last with the file's closing newline";
   EXPECT_EQ(lines[59], row_of({{6, "10:30"}, {35, "STR"}, {47, "10"}, {53, "153"}, {59, "TEAM153"}}) + "\f");
   EXPECT_EQ(lines[62], kTitle) << "the headings again at the top of the new page";
   EXPECT_EQ(lines[65], kColumns);

@@ -126,5 +126,42 @@ TEST_F(ExportImport, ABadInputIsRefusedWholeWithItsLineNumber) {
   }
 }
 
+TEST_F(ExportImport, CrlfLinesImportAsTheirRecords) {
+  std::string office = db("crlf.db");
+  ASSERT_EQ(cli({"--db", office, "init"}).status, 0);
+  auto result = cli({"--db", office, "import", "SCORFILE"}, "1101024017\r\n1103010003\r\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(exported(office, "SCORFILE"), "1101024017\n1103010003\n");
+  ASSERT_EQ(cli({"--db", office, "import", "PITCHERS"}, std::string(24, 'A') + "\\x0D\r\n").status, 0)
+      << "a carriage return of the record itself comes escaped";
+  EXPECT_EQ(exported(office, "PITCHERS"), std::string(24, 'A') + "\\x0D\n");
+}
+
+TEST_F(ExportImport, TheCommandsSayWhatTheyDidInOneLine) {
+  std::string office = db("said.db");
+  std::string demo = db("said-demo.db");
+  struct Case {
+    std::vector<std::string> args;
+    std::string input, said;
+  };
+  std::string listing;
+  for (int i = 0; i < 1204; ++i) listing += "10301002JONES     STR000050101JETS   \n";
+  const Case cases[] = {
+      {{"--db", office, "init"}, "", "created the office " + office + " (the control records and the anchor)\n"},
+      {{"--db", demo, "init", "--demo"}, "",
+       "created the demo office " + demo + ": 18 teams of 1 date, 6 accounts, 90 pitchers\n"},
+      {{"--db", office, "import", "SCORFILE"}, "1101024017\n", "imported 1 SCORFILE record\n"},
+      {{"--db", office, "import", "SCORFILE", "--replace"}, "1101000000\n1103010003\n",
+       "imported 2 SCORFILE records, 1 rewritten\n"},
+      {{"--db", office, "import", "SOUTLN"}, listing, "imported 1,204 SOUTLN records\n"},
+  };
+  for (const auto& c : cases) {
+    auto result = cli(c.args, c.input);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, c.said);
+    EXPECT_EQ(result.err, "") << "the demo's pitchers are all on file";
+  }
+}
+
 }  // namespace
 }  // namespace tb

@@ -2,10 +2,12 @@
 // read; a bad file is refused whole, naming the line and the field, with nothing written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "common/indexed_file.h"
+#include "common/small_records.h"
 #include "support/cli.h"
 #include "support/test_office.h"
 #include "tools/office_tools.h"
@@ -165,6 +167,104 @@ TEST(ScheduleCsv, WhatTheMessageQuotesOfTheFileHasItsControlBytesEscaped) {
       EXPECT_TRUE(std::string(e.what()).starts_with(c.message)) << e.what();
     }
   }
+}
+
+}  // namespace
+}  // namespace tb
+
+namespace tb {
+namespace {
+
+TEST(ScheduleCsv, ASpreadsheetsQuotedFieldsAndCrlfLoad) {
+  testing::TestOffice test;
+  std::istringstream csv(
+      "\xEF\xBB\xBF\"sport\",\"date\",\"team\",\"name\",\"line\",\"total\"\r\n"
+      "\"1\",\"261223\",\"501\",\"LAKERS\",\"-4.5\",\"221.5\"\r\n"
+      "1,261223,502,\"BOS, MA\",+4.5,221.5\r\n"
+      "\r\n");
+  auto loaded = load_schedule(test.office(), csv);
+  EXPECT_EQ(loaded.teams, 2);
+  EXPECT_EQ(loaded.dates, 1);
+  LineRecord lakers = test.line("1261223501");
+  EXPECT_EQ(lakers.get(line::team_name), "LAKERS    ");
+  EXPECT_EQ(lakers.raw(line::slot_line(1)), "-045");
+  EXPECT_EQ(lakers.raw(line::slot_total(1)), "2215");
+  EXPECT_EQ(test.line("1261223502").get(line::team_name), "BOS, MA   ") << "the comma belongs to the name";
+}
+
+TEST(ScheduleCsv, OnlyADayTheCalendarHasIsAScheduleDate) {
+  struct Case {
+    const char* date;
+    bool taken;
+    const char* comment;
+  };
+  const Case cases[] = {
+      {"260231", false, "February has no 31st"},
+      {"260229", false, "2026 is no leap year"},
+      {"280229", true, "2028 is"},
+      {"000229", true, "year 00 counts as 2000, a leap year"},
+      {"261131", false, "November has 30 days"},
+      {"261231", true, "December 31"},
+      {"260100", false, "day 00"},
+      {"261301", false, "month 13"},
+  };
+  for (const auto& c : cases) {
+    testing::TestOffice test;
+    std::istringstream csv(std::string("sport,date,team,name\n\n1,") + c.date + ",501,A\n1," + c.date + ",502,B\n");
+    try {
+      load_schedule(test.office(), csv);
+      EXPECT_TRUE(c.taken) << c.date << ": " << c.comment;
+    } catch (const InputError& e) {
+      EXPECT_FALSE(c.taken) << c.date << ": " << c.comment << ": " << e.what();
+      EXPECT_EQ(std::string(e.what()).find("line 3, field date:"), 0u) << e.what();
+    }
+  }
+}
+
+TEST(ScheduleCsv, AFaultOfQuotingIsRefusedWithItsLine) {
+  testing::TestOffice test;
+  std::istringstream csv("sport,date,team,name\n1,261223,501,\"LAKERS\"X\n1,261223,502,B\n");
+  try {
+    load_schedule(test.office(), csv);
+    ADD_FAILURE() << "accepted";
+  } catch (const InputError& e) {
+    EXPECT_EQ(std::string(e.what()).find("line 2, field (row): a quote out of place"), 0u) << e.what();
+  }
+}
+
+// Pitchers 001 to 015 are roster 1; 016 is not on file.
+TEST(ScheduleCsv, AListedPitcherNotInPitchersIsLoadedAndWarned) {
+  testing::TestOffice test;
+  PitcherRecord known;
+  known.set(pitcher::pitcher_no, 3);
+  known.set(pitcher::roster_no, 1);
+  known.set(pitcher::pitcher_name, "CLARK");
+  known.set(pitcher::team_name, "METS");
+  test.put(known);
+  std::istringstream csv(
+      "sport,date,team,name,money_line,pitcher\n"
+      "6,261223,901,METS,+120,3\n"
+      "6,261223,902,CUBS,-140,16\n"
+      "6,261223,903,REDS,+110,\n"
+      "6,261223,904,CARDS,-120,0\n");
+  auto loaded = load_schedule(test.office(), csv);
+  ASSERT_EQ(loaded.warnings.size(), 1u) << "pitcher 003 is on file; no pitcher listed is none to look up";
+  EXPECT_EQ(loaded.warnings[0].find("line 3, field pitcher: pitcher 016 "), 0u) << loaded.warnings[0];
+  EXPECT_EQ(test.line("6261223902").raw(line::pitcher_no), "016") << "loaded as listed";
+}
+
+TEST(ScheduleCsv, TheCommandSaysWhatItLoadedAndWarnsOnStandardError) {
+  testing::TestOffice test;
+  auto db = test.folder() / "said.db";
+  auto csv = test.folder() / "two-dates.csv";
+  std::ofstream(csv) << "sport,date,team,name,pitcher\n1,261223,501,A,\n1,261223,502,B,\n1,261224,501,C,\n"
+                     << "1,261224,502,D,\n6,261224,901,E,7\n6,261224,902,F,\n";
+  ASSERT_EQ(testing::cli({"--db", db.string(), "init"}).status, 0);
+  auto result = testing::cli({"--db", db.string(), "schedule", csv.string()});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "loaded 6 teams of 2 dates\n");
+  EXPECT_EQ(result.err.find("tallybook: warning: line 6, field pitcher: pitcher 007 "), 0u) << result.err;
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
 }
 
 }  // namespace
