@@ -169,9 +169,7 @@ FileStatus IndexedFile::Cursor::read(std::string_view key, char* record) {
 }
 
 FileStatus IndexedFile::Cursor::start(std::string_view key, StartMode mode) {
-  // A pass that positions ahead of what it holds (past the other dates of an account) meets
-  // none of it and keeps holding.
-  if (!holds_run() || key <= storage_.last_held_key(kind_)) flush_held();
+  flush_held();
   stop_stepping();
   // The statement that found the record stays on it, so the read next that follows a start
   // does not seek a second time.

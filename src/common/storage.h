@@ -58,14 +58,14 @@ class Storage {
   // hands the record here instead of changing the file at once: the file stays unchanged
   // under the pass's read-next statement, which steps on without seeking again. The held
   // records of a file (its holder's, in rising key order) reach the file in one ranged
-  // statement when the run is full, before any other access to the file (the cursors ask
-  // for it), and at every unit boundary (the unit of work asks for it); a rollback drops them.
+  // statement when the run is full, before any access to the file but the holder's next
+  // read (the cursors ask for it), and at every unit boundary (the unit of work asks for
+  // it); a rollback drops them. So a run is what a pass rewrote between two positionings:
+  // the statement's range covers the records the pass read, never those it skipped (a
+  // settlement pass starts past an account's other dates, four records of five).
   // `holder` is the cursor that read the record; the run stays its own until it is written.
   void hold_rewrite(const FileKind& file, const void* holder, std::string_view record);
   bool holds_for(const FileKind& file, const void* holder) const;
-  bool holds(const FileKind& file) const { return held_[file.number].count > 0; }
-  // The key of the last record held for the file (empty when none).
-  std::string_view last_held_key(const FileKind& file) const;
   void flush_held(const FileKind& file);
   void flush_all_held();
   void drop_all_held();
@@ -87,6 +87,8 @@ class Storage {
     // The record held for `key`, or empty.
     std::string_view find(std::string_view key);
   };
+  // The key of the last record held for the file (empty when none).
+  std::string_view last_held_key(const FileKind& file) const;
   void add_held_record_function();
   static void held_record(sqlite3_context* context, int argc, sqlite3_value** argv);
 
