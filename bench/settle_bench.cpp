@@ -1,13 +1,23 @@
-// The settlement run on an office of about a million account-file records: 9,000
-// accounts with 111 wagers each over 5 dates, about 150,000 of them open on the run date,
-// every kind of wager, every game scored. Prints the wall time of the run and the open
-// wagers settled per second.
+// The settlement run on an office of about a million account-file records (9,000 accounts
+// with 111 wagers each over 5 dates, about 150,000 of them open on the run date, every kind
+// of wager, every game scored), beside the same office walked and rewritten by a bare SQLite
+// loop in the same run: each round runs both on fresh copies of the office. Prints every
+// round, the medians and the ratio of the run to the loop; the CPU seconds beside the wall
+// time vary less on a shared machine.
+// `tallybook_settle_bench [ROUNDS [FOLDER]]`: FOLDER keeps the office as built (office.db),
+// so the exports after a run can be compared across builds.
+#include <sqlite3.h>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "common/display_edit.h"
 #include "common/indexed_file.h"
@@ -16,15 +26,16 @@
 #include "settle/settle.h"
 #include "support/record_builders.h"
 
-namespace tb {
+namespace tb::bench {
 namespace {
+
+constexpr std::string_view kRunDate = "261221";
 
 constexpr int kAccounts = 9000;
 constexpr int kWagersPerAccount = 111;
 constexpr int kDates = 5;
 constexpr int kTeams = 40;  // 20 games per sport and date
-const std::string kDateList[kDates] = {"261217", "261218", "261219", "261220", "261221"};
-const std::string& kRunDate = kDateList[kDates - 1];
+const std::string kDateList[kDates] = {"261217", "261218", "261219", "261220", std::string(kRunDate)};
 
 void write_schedule(LineFile& lines) {
   for (char sport = '1'; sport <= '7'; ++sport) lines.write(testing::control_record(sport)).not_tested();
@@ -150,48 +161,227 @@ long write_accounts(CustFile& accounts) {
   return open;
 }
 
-}  // namespace
-}  // namespace tb
+struct BenchOffice {
+  long records = 0;  // in CUSTFILE
+  long open = 0;     // wagers open on the run date
+};
 
-int main() {
-  using namespace tb;
-  std::random_device seed;
-  auto folder = std::filesystem::temp_directory_path() / ("tallybook-bench-" + std::to_string(seed()));
-  std::filesystem::create_directories(folder);
-  long open = 0;
-  {
-    Office office = Office::create(folder / "office.db");
-    UnitOfWork unit(office);
-    LineFile lines(office);
-    CustFile accounts(office);
-    write_schedule(lines);
-    open = write_accounts(accounts);
-    unit.commit();
+// Creates the office at `db` (a new file) and closes it.
+BenchOffice build_bench_office(const std::filesystem::path& db) {
+  Office office = Office::create(db);
+  UnitOfWork unit(office);
+  LineFile lines(office);
+  CustFile accounts(office);
+  write_schedule(lines);
+  BenchOffice built;
+  built.open = write_accounts(accounts);
+  unit.commit();
+  built.records = 1 + kAccounts * (1L + kWagersPerAccount);
+  return built;
+}
+
+void exec(sqlite3* db, const char* sql) {
+  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+sqlite3_stmt* prepare(sqlite3* db, const char* sql) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+  return stmt;
+}
+
+void update(sqlite3* db, sqlite3_stmt* stmt, const CustRecord& record) {
+  std::string_view bytes = record.bytes();
+  sqlite3_bind_blob(stmt, 1, bytes.data(), int(cust::kKeyLength), SQLITE_STATIC);
+  sqlite3_bind_blob(stmt, 2, bytes.data(), int(bytes.size()), SQLITE_STATIC);
+  if (sqlite3_step(stmt) != SQLITE_DONE || sqlite3_changes(db) != 1) throw std::runtime_error(sqlite3_errmsg(db));
+  sqlite3_reset(stmt);
+}
+
+// One walk in key order; `change` says whether the record is rewritten and changes it.
+// SQLite may return a row rewritten under the statement once more: it is stepped over.
+template <class Change>
+long walk(sqlite3* db, sqlite3_stmt* select, sqlite3_stmt* rewrite, Change change) {
+  long rewrites = 0;
+  CustRecord record;
+  std::string last_key;
+  while (sqlite3_step(select) == SQLITE_ROW) {
+    std::string_view key(static_cast<const char*>(sqlite3_column_blob(select, 0)), std::size_t(sqlite3_column_bytes(select, 0)));
+    if (!last_key.empty() && key <= last_key) continue;
+    last_key.assign(key);
+    record = CustRecord(std::string_view(static_cast<const char*>(sqlite3_column_blob(select, 1)),
+                                         std::size_t(sqlite3_column_bytes(select, 1))));
+    if (!change(record)) continue;
+    update(db, rewrite, record);
+    ++rewrites;
   }
-  long records = 1 + kAccounts * (1L + kWagersPerAccount);
-  std::cout << "office: " << records << " CUSTFILE records, " << open << " open on " << kRunDate << "\n";
+  sqlite3_reset(select);
+  return rewrites;
+}
 
-  Office office = Office::open(folder / "office.db");
+// The floor the run is measured against: the same office walked and rewritten by a plain
+// SQLite loop, with the office's own settings (log mode, sync, page cache) and none of the
+// office's rules. One transaction: a walk of the account file rewriting each open wager of
+// the run date by key, a second walk rewriting each of them again and each account's
+// master, then the commit.
+class BareSqliteLoop {
+ public:
+  explicit BareSqliteLoop(const std::filesystem::path& db);
+  BareSqliteLoop(const BareSqliteLoop&) = delete;
+  BareSqliteLoop& operator=(const BareSqliteLoop&) = delete;
+  ~BareSqliteLoop();
+  // The transaction, from its start to its commit; returns the records rewritten.
+  long walk_and_rewrite(std::string_view run_date);
+
+ private:
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* select_ = nullptr;
+  sqlite3_stmt* rewrite_ = nullptr;
+};
+
+BareSqliteLoop::BareSqliteLoop(const std::filesystem::path& path) {
+  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    throw std::runtime_error("cannot open " + path.string());
+  exec(db_, "PRAGMA journal_mode = WAL");
+  exec(db_, "PRAGMA synchronous = NORMAL");
+  exec(db_, "PRAGMA cache_size = -262144");
+  select_ = prepare(db_, "SELECT key, record FROM CUSTFILE ORDER BY key");
+  rewrite_ = prepare(db_, "UPDATE CUSTFILE SET record = ?2 WHERE key = ?1");
+}
+
+BareSqliteLoop::~BareSqliteLoop() {
+  sqlite3_finalize(select_);
+  sqlite3_finalize(rewrite_);
+  sqlite3_close(db_);
+}
+
+long BareSqliteLoop::walk_and_rewrite(std::string_view run_date) {
+  long rewrites = 0;
+  exec(db_, "BEGIN");
+  auto is_run_wager = [&](const CustRecord& r) { return r.get(cust::wager_date) == run_date; };
+  rewrites += walk(db_, select_, rewrite_, [&](CustRecord& r) {
+    if (!is_run_wager(r) || r.get(cust::wager_status)[0] != cust::kOpen) return false;
+    r.put_raw(cust::wager_status, std::string(1, cust::kGraded));
+    return true;
+  });
+  rewrites += walk(db_, select_, rewrite_, [&](CustRecord& r) {
+    if (r.get(cust::wager_date) == "000000" && r.get(cust::acct_no) > 0) {
+      r.set(cust::balance, r.get(cust::balance) + 1);
+      return true;
+    }
+    if (!is_run_wager(r) || r.get(cust::wager_status)[0] != cust::kGraded) return false;
+    r.put_raw(cust::wager_status, std::string(1, cust::kPosted));
+    return true;
+  });
+  exec(db_, "COMMIT");
+  return rewrites;
+}
+
+// CPU seconds of this process so far (user and system): on a shared machine they vary less
+// than the wall time.
+double cpu_seconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct Timed {
+  double wall = 0, cpu = 0;
+};
+
+template <class Work>
+Timed timed(Work work) {
+  double cpu = cpu_seconds();
+  auto start = std::chrono::steady_clock::now();
+  work();
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), cpu_seconds() - cpu};
+}
+
+struct SettleRun {
+  Timed time;
+  long still_open = 0;
+  std::vector<std::string> figures;  // the answers on the screen at the end
+};
+
+SettleRun settle_office(const std::filesystem::path& folder, const std::filesystem::path& db) {
+  Office office = Office::open(db);
   std::istringstream script("D\n\n\n\nY\nY\nP\n\n");
   ScriptedTerminal terminal(script);
   Clock clock = Clock::fixed("2612221200");
   Printer printer(folder / "print", clock);
   Platform platform{office, terminal, printer, clock};
-  auto start = std::chrono::steady_clock::now();
-  settle::settle(platform, {"  ", kRunDate, " ", " "});
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-
+  SettleRun run;
+  run.time = timed([&] { settle::settle(platform, {"  ", std::string(kRunDate), " ", " "}); });
   CustFile accounts(office);
   CustRecord r;
-  long still_open = 0;
   accounts.open_input_output();
   while (accounts.read_next(r).is_ok())
-    if (r.get(cust::wager_date) == kRunDate && r.get(cust::wager_status) == "0") ++still_open;
-  std::cout << "settle: " << seconds << " s wall, " << long((open - still_open) / seconds)
-            << " wagers/s (" << open - still_open << " graded, " << still_open << " left open)\n";
-  std::cout << terminal.screen().row_text(22) << "\n";
-  for (int row = 17; row <= 19; ++row) std::cout << terminal.screen().row_text(row) << "\n";
+    if (r.get(cust::wager_date) == kRunDate && r.get(cust::wager_status) == "0") ++run.still_open;
+  for (int row : {22, 17, 18, 19}) run.figures.push_back(terminal.screen().row_text(row));
+  return run;
+}
+
+void copy_office(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::remove(to);
+  std::filesystem::copy_file(from, to);
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::filesystem::path new_folder() {
+  std::random_device seed;
+  auto folder = std::filesystem::temp_directory_path() / ("tallybook-bench-" + std::to_string(seed()));
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+}  // namespace
+}  // namespace tb::bench
+
+int main(int argc, char** argv) {
+  using namespace tb::bench;
+  int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  bool keep = argc > 2;
+  auto folder = keep ? std::filesystem::path(argv[2]) : new_folder();
+  std::filesystem::create_directories(folder);
+  auto built = folder / "office.db", run_db = folder / "run.db";
+  BenchOffice office = build_bench_office(built);
+  std::cout << "office: " << office.records << " CUSTFILE records, " << office.open << " open on " << kRunDate << "\n";
+
+  std::vector<double> settle_wall, settle_cpu, loop_wall, loop_cpu;
+  for (int round = 1; round <= rounds; ++round) {
+    copy_office(built, run_db);
+    SettleRun run = settle_office(folder, run_db);
+    copy_office(built, run_db);
+    long rewrites = 0;
+    Timed loop;
+    {
+      BareSqliteLoop bare(run_db);
+      loop = timed([&] { rewrites = bare.walk_and_rewrite(kRunDate); });
+    }
+    settle_wall.push_back(run.time.wall);
+    settle_cpu.push_back(run.time.cpu);
+    loop_wall.push_back(loop.wall);
+    loop_cpu.push_back(loop.cpu);
+    std::cout << "round " << round << ": settle " << run.time.wall << " s (cpu " << run.time.cpu << " s; "
+              << office.open - run.still_open << " graded, " << run.still_open << " left open), bare SQLite loop "
+              << loop.wall << " s (cpu " << loop.cpu << " s; " << rewrites << " rewrites)" << std::endl;
+    if (round == 1)
+      for (const auto& row : run.figures) std::cout << row << "\n";
+  }
+  double settle = median(settle_wall), bare = median(loop_wall);
+  std::cout << "median of " << rounds << ": settle " << settle << " s (cpu " << median(settle_cpu)
+            << " s), bare SQLite loop " << bare << " s (cpu " << median(loop_cpu) << " s), settle / loop "
+            << settle / bare << "\n";
   std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
+  std::filesystem::remove(run_db, ec);
+  std::filesystem::remove(std::filesystem::path(run_db.string() + "-wal"), ec);
+  std::filesystem::remove(std::filesystem::path(run_db.string() + "-shm"), ec);
+  if (!keep) std::filesystem::remove_all(folder, ec);
   return 0;
 }

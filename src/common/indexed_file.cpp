@@ -46,6 +46,11 @@ class IndexedFile::Cursor {
   void stop_stepping();
   std::string_view key_of(std::string_view record) const { return record.substr(0, kind_.key_length); }
   void changed();
+  // Writes the rewrites held for the file (this cursor's or another's) before an access
+  // that could meet them.
+  void flush_held() { storage_.flush_held(kind_); }
+  bool holds_run() const { return storage_.holds_for(kind_, this); }
+  bool reads_current_record(std::string_view record) const;
 
   Storage& storage_;
   const FileKind& kind_;
@@ -53,6 +58,7 @@ class IndexedFile::Cursor {
   sqlite3_stmt* forward_from_ = nullptr;   // key >= ?1, stepped across read_next calls
   sqlite3_stmt* forward_after_ = nullptr;  // key > ?1
   sqlite3_stmt* stepping_ = nullptr;       // the one of the two now stepping, if any
+  bool found_by_start_ = false;            // stepping_ stands on the row start found, not yet read
   sqlite3_stmt* read_ = nullptr;           // the three statements of every record access,
   sqlite3_stmt* write_ = nullptr;          // prepared once per open file
   sqlite3_stmt* rewrite_ = nullptr;
@@ -86,6 +92,7 @@ IndexedFile::Cursor::Cursor(Storage& storage, const FileKind& kind)
 }
 
 IndexedFile::Cursor::~Cursor() {
+  storage_.release_holder(kind_, this);
   sqlite3_finalize(forward_from_);
   sqlite3_finalize(forward_after_);
   sqlite3_finalize(read_);
@@ -94,6 +101,7 @@ IndexedFile::Cursor::~Cursor() {
 }
 
 void IndexedFile::Cursor::open_input_output() {
+  storage_.release_holder(kind_, this);
   stop_stepping();
   position_.clear();
   position_inclusive_ = true;
@@ -101,6 +109,7 @@ void IndexedFile::Cursor::open_input_output() {
 
 void IndexedFile::Cursor::open_output() {
   open_input_output();
+  flush_held();
   sqlite3_stmt* stmt = storage_.statement("DELETE FROM " + table_);
   Reset reset{stmt};
   storage_.check(sqlite3_step(stmt), "emptying a file");
@@ -110,6 +119,7 @@ void IndexedFile::Cursor::open_output() {
 void IndexedFile::Cursor::stop_stepping() {
   if (stepping_) sqlite3_reset(stepping_);
   stepping_ = nullptr;
+  found_by_start_ = false;
 }
 
 void IndexedFile::Cursor::changed() { storage_.bump_generation(kind_); }
@@ -143,6 +153,7 @@ FileStatus IndexedFile::Cursor::deliver(sqlite3_stmt* stmt, char* record) {
 }
 
 FileStatus IndexedFile::Cursor::read(std::string_view key, char* record) {
+  flush_held();
   stop_stepping();
   sqlite3_stmt* stmt = read_;
   Reset reset{stmt};
@@ -158,16 +169,22 @@ FileStatus IndexedFile::Cursor::read(std::string_view key, char* record) {
 }
 
 FileStatus IndexedFile::Cursor::start(std::string_view key, StartMode mode) {
+  flush_held();
   stop_stepping();
-  const char* op = mode == StartMode::kEqual ? " = ?1" : " >= ?1";
-  sqlite3_stmt* stmt = storage_.statement("SELECT key FROM " + table_ + " WHERE key" + op + " ORDER BY key LIMIT 1");
-  Reset reset{stmt};
-  bind_blob(stmt, 1, key);
-  int rc = sqlite3_step(stmt);
-  storage_.check(rc, "start");
-  if (rc != SQLITE_ROW) return FileStatus::not_found();
+  // The statement that found the record stays on it, so the read next that follows a start
+  // does not seek a second time.
+  stepping_ = forward_from_;
+  bind_blob(stepping_, 1, key);
+  stepping_generation_ = storage_.generation(kind_);
+  int rc = sqlite3_step(stepping_);
+  if (rc != SQLITE_ROW || (mode == StartMode::kEqual && key_of_row(stepping_) != key)) {
+    stop_stepping();
+    storage_.check(rc, "start");
+    return FileStatus::not_found();
+  }
+  found_by_start_ = true;
   // The file stands at the record found, so the next read in either direction returns it.
-  stand_at(stmt);
+  stand_at(stepping_);
   position_inclusive_ = true;
   return FileStatus::ok();
 }
@@ -176,7 +193,12 @@ FileStatus IndexedFile::Cursor::read_next(char* record) {
   // Keep one statement stepping through the index as long as nothing has changed the
   // file; after any change, seek again from the current key (SQLite gives no order to a
   // statement whose rows changed under it).
+  if (!holds_run()) flush_held();
   if (stepping_ && stepping_generation_ != storage_.generation(kind_)) stop_stepping();
+  if (found_by_start_) {
+    found_by_start_ = false;
+    return deliver(stepping_, record);
+  }
   if (!stepping_) {
     stepping_ = position_inclusive_ ? forward_from_ : forward_after_;
     bind_blob(stepping_, 1, position_);
@@ -202,6 +224,7 @@ FileStatus IndexedFile::Cursor::read_next(char* record) {
 }
 
 FileStatus IndexedFile::Cursor::read_previous(char* record) {
+  flush_held();
   stop_stepping();
   const char* op = position_inclusive_ ? " <= ?1" : " < ?1";
   sqlite3_stmt* stmt = storage_.statement("SELECT key, record FROM " + table_ + " WHERE key" + op +
@@ -215,6 +238,7 @@ FileStatus IndexedFile::Cursor::read_previous(char* record) {
 }
 
 FileStatus IndexedFile::Cursor::write(std::string_view record) {
+  flush_held();
   sqlite3_stmt* stmt = write_;
   Reset reset{stmt};
   bind_blob_for_one_step(stmt, 1, key_of(record));
@@ -225,12 +249,24 @@ FileStatus IndexedFile::Cursor::write(std::string_view record) {
   return FileStatus::ok();
 }
 
+bool IndexedFile::Cursor::reads_current_record(std::string_view record) const {
+  return stepping_ && stepping_generation_ == storage_.generation(kind_) && !position_inclusive_ &&
+         key_of(record) == position_;
+}
+
 FileStatus IndexedFile::Cursor::rewrite(std::string_view record) {
   // Rewriting the record just read keeps its key, so its place in the key order: this
   // file's own stepping statement may go on from it (the common pass that grades or posts
-  // as it reads). Every other cursor on the file seeks again.
-  bool rewrites_current = stepping_ && stepping_generation_ == storage_.generation(kind_) &&
-                          !position_inclusive_ && key_of(record) == position_;
+  // as it reads). Inside a unit of work the record is held and written with the rest of its
+  // run, so the file does not change under the statement at all; the record is known to be
+  // there, since nothing has changed the file since it was read.
+  bool rewrites_current = reads_current_record(record);
+  if (rewrites_current && record.size() == kind_.record_length && !sqlite3_get_autocommit(storage_.db())) {
+    storage_.hold_rewrite(kind_, this, record);
+    return FileStatus::ok();
+  }
+  flush_held();
+  rewrites_current = reads_current_record(record);
   sqlite3_stmt* stmt = rewrite_;
   Reset reset{stmt};
   bind_blob_for_one_step(stmt, 1, key_of(record));
@@ -243,6 +279,7 @@ FileStatus IndexedFile::Cursor::rewrite(std::string_view record) {
 }
 
 FileStatus IndexedFile::Cursor::erase(std::string_view key) {
+  flush_held();
   sqlite3_stmt* stmt = storage_.statement("DELETE FROM " + table_ + " WHERE key = ?1");
   Reset reset{stmt};
   bind_blob(stmt, 1, key);

@@ -1,15 +1,18 @@
 // The storage engine behind an office: one SQLite connection, the statements kept for its
-// life, and a change counter per file so that open read-next cursors know to seek again.
+// life, a change counter per file so that open read-next cursors know to seek again, and
+// the rewrites a pass holds back until they can be written in one run.
 // Only the files, the unit of work and the office itself include this header.
 #pragma once
 
 #include <sqlite3.h>
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "common/file_kind.h"
 
@@ -17,7 +20,7 @@ namespace tb {
 
 class Storage {
  public:
-  Storage(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
+  Storage(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) { add_held_record_function(); }
   Storage(const Storage&) = delete;
   Storage& operator=(const Storage&) = delete;
   ~Storage();
@@ -51,12 +54,52 @@ class Storage {
   void end_reads();
   void when_files_busy(std::function<void()> tell_operator) { files_busy_ = std::move(tell_operator); }
 
+  // Held rewrites. A pass that rewrites the record it has just read, inside a unit of work,
+  // hands the record here instead of changing the file at once: the file stays unchanged
+  // under the pass's read-next statement, which steps on without seeking again. The held
+  // records of a file (its holder's, in rising key order) reach the file in one ranged
+  // statement when the run is full, before any access to the file but the holder's next
+  // read (the cursors ask for it), and at every unit boundary (the unit of work asks for
+  // it); a rollback drops them. So a run is what a pass rewrote between two positionings:
+  // the statement's range covers the records the pass read, never those it skipped (a
+  // settlement pass starts past an account's other dates, four records of five).
+  // `holder` is the cursor that read the record; the run stays its own until it is written.
+  void hold_rewrite(const FileKind& file, const void* holder, std::string_view record);
+  bool holds_for(const FileKind& file, const void* holder) const;
+  void flush_held(const FileKind& file);
+  void flush_all_held();
+  void drop_all_held();
+  // The cursor goes away or starts over: the run it held stays, for the next access to write.
+  void release_holder(const FileKind& file, const void* holder);
+  // How many records a run holds before it is written (a test sets a small one to meet
+  // every boundary).
+  void set_held_run_limit(std::size_t records) { held_run_limit_ = records; }
+
  private:
+  struct HeldRun {
+    const FileKind* file = nullptr;
+    const void* holder = nullptr;
+    std::string records;  // `count` records of the file's length, in rising key order
+    std::size_t count = 0;
+    std::size_t hint = 0;  // where the last lookup ended: the ranged statement asks in key order
+    std::string_view record(std::size_t i) const;
+    std::string_view key(std::size_t i) const { return record(i).substr(0, file->key_length); }
+    // The record held for `key`, or empty.
+    std::string_view find(std::string_view key);
+  };
+  // The key of the last record held for the file (empty when none).
+  std::string_view last_held_key(const FileKind& file) const;
+  void add_held_record_function();
+  static void held_record(sqlite3_context* context, int argc, sqlite3_value** argv);
+
   sqlite3* db_;
   std::filesystem::path path_;
   std::map<std::string, sqlite3_stmt*> statements_;
   std::array<unsigned long long, 6> generations_{};
   std::function<void()> files_busy_;
+  std::array<HeldRun, 6> held_{};
+  HeldRun* flushing_ = nullptr;  // the run the ranged statement is writing
+  std::size_t held_run_limit_ = 4096;
 };
 
 }  // namespace tb

@@ -9,6 +9,7 @@ namespace tb {
 // changes, for a partial rollback no outermost unit ever needs.
 UnitOfWork::UnitOfWork(Office& office)
     : storage_(office.storage()), outermost_(sqlite3_get_autocommit(storage_.db()) != 0) {
+  storage_.flush_all_held();  // what the enclosing unit holds is its own, not this one's
   if (outermost_) storage_.begin_unit();
   else storage_.exec("SAVEPOINT unit_of_work");
 }
@@ -16,6 +17,7 @@ UnitOfWork::UnitOfWork(Office& office)
 UnitOfWork::~UnitOfWork() {
   if (!open_) return;
   try {
+    storage_.drop_all_held();
     if (outermost_) {
       storage_.exec("ROLLBACK");
       storage_.end_reads();
@@ -30,6 +32,7 @@ UnitOfWork::~UnitOfWork() {
 }
 
 void UnitOfWork::commit() {
+  storage_.flush_all_held();
   storage_.exec(outermost_ ? "COMMIT" : "RELEASE unit_of_work");
   open_ = false;
   if (outermost_) storage_.end_reads();

@@ -102,7 +102,8 @@ void report_beyond_fields(Terminal& terminal, const std::string& run_date, const
   accept_answer(terminal, kMessageRow, kBeyondFieldsAnswerCol);
 }
 
-// The run: wager pass, per-sport totals, balance update, figures.
+// The run: the net file prepared, the wager pass with the balance gathering, per-sport
+// totals, the net results posted, figures.
 void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, const RunChoice& run) {
   Office& office = platform.office;
   Terminal& terminal = platform.terminal;
@@ -115,7 +116,12 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
   OddsTable table = load_odds_table(lines);
   ScoreFile scores(office);
   GameBook games = load_game_book(scores, lines, run.run_date);
-  WagerPassResult pass = run_wager_pass(accounts, games, table, run.run_date, run.choice);
+  NetFile nets(office);
+  BalanceUpdate update;
+  update.masters_missing = !prepare_net_file(accounts, nets);
+  NetGathering gathering(nets, run.run_date, update);
+  WagerPassResult pass =
+      run_wager_pass(accounts, games, table, run.run_date, run.choice, update.masters_missing ? nullptr : &gathering);
   scores.close();
   if (!pass.anchor_found) return;  // nothing was graded: nothing to keep
   if (!pass.beyond_fields.empty()) {
@@ -127,8 +133,7 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
   lines.close();
   show_wagers_processed(terminal, -pass.this_run);
   show_updating_balances(terminal);
-  NetFile nets(office);
-  BalanceUpdate update = update_balances(accounts, nets, run.run_date);
+  if (!update.masters_missing) post_net_results(accounts, nets, run.run_date, update);
   if (!update.beyond_fields.empty()) {
     unit.reset();
     return report_beyond_fields(terminal, run.run_date, update.beyond_fields);

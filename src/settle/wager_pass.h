@@ -1,11 +1,14 @@
 // The wager pass: every record after the anchor in key order. Masters add their balance
-// into Opening; the open wagers of the run date are graded, finished and rewritten.
+// into Opening; the open wagers of the run date are graded, finished and rewritten. The
+// balance gathering (balance_posting.h) takes each record in the same walk, after the
+// wager pass's rule, and each changed record is rewritten once.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
 #include "common/indexed_file.h"
+#include "settle/balance_posting.h"
 #include "settle/game_book.h"
 #include "common/odds_table.h"
 #include "settle/sport_totals.h"
@@ -22,7 +25,8 @@ struct WagerPassResult {
   std::vector<int> beyond_fields;
 };
 
+// `gathering` is null when the masters are missing: the wagers are graded, not gathered.
 WagerPassResult run_wager_pass(CustFile& accounts, const GameBook& games, const OddsTable& table,
-                               std::string_view run_date, DebitCredit choice);
+                               std::string_view run_date, DebitCredit choice, NetGathering* gathering);
 
 }  // namespace tb::settle

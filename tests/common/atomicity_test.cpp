@@ -1,7 +1,9 @@
 // A process killed in the middle of a unit of work leaves the office as it was before
 // that unit: the test runs a child (this test binary again) that commits one unit, then
-// starts a long one that rewrites every record and adds thousands more, and kills it with
-// SIGKILL while it is writing.
+// starts a long one and kills it with SIGKILL while it is writing. The long unit either
+// rewrites every record and adds thousands more, or walks the file again and again
+// rewriting each record as it reads it (rewrites held and written in runs of two, a page
+// cache so small that the run's pages reach the log long before any commit).
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "common/indexed_file.h"
+#include "common/storage.h"
 #include "common/unit_of_work.h"
 #include "support/test_office.h"
 
@@ -21,6 +24,7 @@ namespace {
 
 constexpr const char* kDbSetting = "TALLYBOOK_KILLED_UNIT_DB";
 constexpr const char* kFdSetting = "TALLYBOOK_KILLED_UNIT_FD";
+constexpr const char* kPassSetting = "TALLYBOOK_KILLED_UNIT_PASS";  // set: the walking unit
 constexpr int kCommitted = 500;
 constexpr int kAddedBeforeSignal = 30000;  // enough to spill the page cache into the log
 
@@ -41,6 +45,22 @@ TEST(KilledUnitChild, CommitsOneUnitThenWritesUntilKilled) {
     unit.commit();
   }
   UnitOfWork unit(office);
+  if (std::getenv(kPassSetting)) {
+    office.storage().set_held_run_limit(2);
+    office.storage().exec("PRAGMA cache_size = 8");
+    CustRecord record;
+    for (long walk = 0; walk < 1'000'000; ++walk) {
+      file.open_input_output();
+      while (file.read_next(record).is_ok()) {
+        record.set(cust::balance, record.get(cust::balance) - 1);
+        EXPECT_TRUE(file.rewrite(record).is_ok());
+      }
+      if (walk == 3) {
+        ASSERT_EQ(write(std::atoi(fd), "!", 1), 1);
+      }
+    }
+    _exit(1);
+  }
   for (int n = 1; n <= kCommitted; ++n) EXPECT_TRUE(file.rewrite(account(n, -1)).is_ok());
   for (long i = 0; i < 5'000'000; ++i) {
     EXPECT_TRUE(file.write(CustRecord(digits_text(100'000'000'000'000 + i, 15) + std::string(138, 'W'))).is_ok());
@@ -51,7 +71,7 @@ TEST(KilledUnitChild, CommitsOneUnitThenWritesUntilKilled) {
   _exit(1);  // not reached when the parent kills in time
 }
 
-TEST(KilledUnit, LeavesNothingHalfDone) {
+void kill_mid_unit(bool walking) {
   testing::TestOffice test;
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
@@ -64,6 +84,7 @@ TEST(KilledUnit, LeavesNothingHalfDone) {
     dup2(null, 2);
     setenv(kDbSetting, test.db_path().c_str(), 1);
     setenv(kFdSetting, std::to_string(fds[1]).c_str(), 1);
+    if (walking) setenv(kPassSetting, "1", 1);
     execl("/proc/self/exe", "tallybook_tests", "--gtest_filter=KilledUnitChild.*", nullptr);
     _exit(127);
   }
@@ -90,6 +111,10 @@ TEST(KilledUnit, LeavesNothingHalfDone) {
   }
   EXPECT_EQ(count, kCommitted) << "records of the killed unit survived, or of the committed one were lost";
 }
+
+TEST(KilledUnit, LeavesNothingHalfDone) { kill_mid_unit(false); }
+
+TEST(KilledUnit, WalkingAndRewritingLeavesNothingHalfDone) { kill_mid_unit(true); }
 
 }  // namespace
 }  // namespace tb

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -229,6 +231,40 @@ TEST(IndexedFilePass, RewritingAsItGoesVisitsEveryRecordOnce) {
     }
     ASSERT_EQ(visited.size(), 100u) << c.comment;
     for (std::size_t i = 0; i < visited.size(); ++i) EXPECT_EQ(visited[i], Amount(2 * i + 1)) << c.comment;
+  }
+}
+
+// A start stands on the record it found; whatever changes the file before the next read,
+// the read returns the record standing there then.
+TEST(IndexedFile, AChangeBetweenAStartAndTheNextReadIsSeen) {
+  struct Case {
+    const char* comment;
+    std::function<FileStatus(ScoreFile& other)> change;  // after start not less than 1102
+    std::string next;                                     // the record read next
+  };
+  const Case cases[] = {
+      {"nothing changed: the record found", [](ScoreFile&) { return FileStatus::ok(); }, "1103000000"},
+      {"the record found was deleted: the one after it", [](ScoreFile& other) { return other.erase("1103"); },
+       "1105000000"},
+      {"the record found was rewritten: the new one",
+       [](ScoreFile& other) { return other.rewrite(ScoreRecord(score("1103", "222222"))); }, "1103222222"},
+      {"a record was added between the key and the record found: still the record found",
+       [](ScoreFile& other) { return other.write(ScoreRecord(score("1102", "111111"))); }, "1103000000"},
+  };
+  for (const auto& c : cases) {
+    for (bool in_unit : {false, true}) {
+      testing::TestOffice test;
+      ScoreFile file(test.office()), other(test.office());
+      for (const char* key : {"1101", "1103", "1105"}) ASSERT_TRUE(file.write(ScoreRecord(score(key))).is_ok());
+      std::optional<UnitOfWork> unit;
+      if (in_unit) unit.emplace(test.office());
+      file.open_input_output();
+      ASSERT_TRUE(file.start("1102", IndexedFile::StartMode::kNotLessThan).is_ok()) << c.comment;
+      EXPECT_TRUE(c.change(other).is_ok()) << c.comment;
+      ScoreRecord record;
+      ASSERT_TRUE(file.read_next(record).is_ok()) << c.comment;
+      EXPECT_EQ(record.bytes(), c.next) << c.comment << (in_unit ? ", inside a unit" : "");
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "settle/balance_posting.h"
 #include "settle/score_loading.h"
+#include "settle/wager_pass.h"
 #include "support/office_fixtures.h"
 
 namespace tb::testing {
@@ -62,7 +63,10 @@ TEST(BalanceUpdate, WithoutTheAnchorTheMastersAreMissing) {
   office.put(graded);
   CustFile accounts(office.office());
   NetFile nets(office.office());
-  EXPECT_TRUE(settle::update_balances(accounts, nets, kRunDate).masters_missing);
+  EXPECT_FALSE(settle::prepare_net_file(accounts, nets)) << "the masters are missing";
+  settle::WagerPassResult pass = settle::run_wager_pass(accounts, settle::GameBook{}, OddsTable{}, kRunDate,
+                                                        settle::DebitCredit::kDebit, nullptr);
+  EXPECT_FALSE(pass.anchor_found);
   EXPECT_EQ(office.cust(graded.get(cust::cust_key)).get(cust::wager_status), "8") << "left for a later run";
   EXPECT_EQ(office.cust(master_key(1)).get(cust::balance), 100);
 }
@@ -78,9 +82,17 @@ TEST(BalanceUpdate, OneNetRecordPerAccountMetAndTheLastOne) {
   office.put(graded);
   CustFile accounts(office.office());
   NetFile nets(office.office());
-  auto update = settle::update_balances(accounts, nets, kRunDate);
-  EXPECT_FALSE(update.masters_missing);
+  ASSERT_TRUE(settle::prepare_net_file(accounts, nets));
+  settle::BalanceUpdate update;
+  settle::NetGathering gathering(nets, kRunDate, update);
+  settle::WagerPassResult pass = settle::run_wager_pass(accounts, settle::GameBook{}, OddsTable{}, kRunDate,
+                                                        settle::DebitCredit::kDebit, &gathering);
+  EXPECT_TRUE(pass.anchor_found);
+  settle::post_net_results(accounts, nets, kRunDate, update);
   EXPECT_EQ(update.this_run, -110);
+  EXPECT_TRUE(update.beyond_fields.empty());
+  EXPECT_EQ(office.cust(graded.get(cust::cust_key)).get(cust::wager_status), "9") << "gathered";
+  EXPECT_EQ(office.cust(master_key(2)).get(cust::balance), -10);
   nets.open_input_output();
   std::vector<std::string> records;
   NetRecord net;

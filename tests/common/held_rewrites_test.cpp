@@ -1,0 +1,277 @@
+// A pass that rewrites the record it has just read, inside a unit of work, has its rewrites
+// held and written in runs. Whatever else touches the file in between (the pass itself or
+// another open file), every access sees every rewrite made before it, the pass meets each
+// record once in key order, a rollback takes the held rewrites back, and the unit's commit
+// writes them all. Each case runs with runs of 1, 2 and 3 records and with the office's own,
+// so every boundary of a run falls before, on and after the access in between.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/indexed_file.h"
+#include "common/storage.h"
+#include "common/unit_of_work.h"
+#include "support/test_office.h"
+
+namespace tb {
+namespace {
+
+constexpr std::size_t kRunLimits[] = {1, 2, 3, 4096};
+
+// SCORFILE records: a 4-byte key, then a 6-digit count of the pass's rewrites.
+ScoreRecord counted(std::string_view key, std::string_view count) { return ScoreRecord(std::string(key) + std::string(count)); }
+
+// K000, K002, ... K018, every count zero.
+void fill(Office& office) {
+  ScoreFile file(office);
+  for (int n = 0; n <= 18; n += 2) ASSERT_TRUE(file.write(counted("K" + digits_text(n, 3), "000000")).is_ok());
+}
+
+// Every record of the file as key -> count, read through a second connection.
+std::map<std::string, std::string> committed(const testing::TestOffice& test) {
+  Office reader = Office::open(test.db_path());
+  ScoreFile file(reader);
+  file.open_input_output();
+  std::map<std::string, std::string> records;
+  ScoreRecord record;
+  while (file.read_next(record).is_ok()) records[std::string(record.bytes().substr(0, 4))] = std::string(record.bytes().substr(4));
+  return records;
+}
+
+// The pass: read next to the end, rewriting each record with its count plus one; after the
+// record `at`, once, the access in between.
+std::vector<std::string> counting_pass(ScoreFile& pass, std::string_view at, const std::function<void()>& between) {
+  std::vector<std::string> visited;
+  ScoreRecord record;
+  bool done = false;
+  while (pass.read_next(record).is_ok()) {
+    std::string key(record.bytes().substr(0, 4));
+    visited.push_back(key + std::string(record.bytes().substr(4)));
+    if (visited.size() > 40) break;  // the pass does not move on
+    EXPECT_TRUE(pass.rewrite(counted(key, digits_text(std::stoi(std::string(record.bytes().substr(4))) + 1, 6))).is_ok());
+    if (key == at && !done) {
+      done = true;
+      between();
+    }
+  }
+  return visited;
+}
+
+std::map<std::string, std::string> all_counted_once() {
+  std::map<std::string, std::string> records;
+  for (int n = 0; n <= 18; n += 2) records["K" + digits_text(n, 3)] = "000001";
+  return records;
+}
+
+// The visits of a pass over the ten records, each met once with count zero.
+std::vector<std::string> each_once_from(int first) {
+  std::vector<std::string> visits;
+  for (int n = first; n <= 18; n += 2) visits.push_back("K" + digits_text(n, 3) + "000000");
+  return visits;
+}
+
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST(HeldRewrites, EveryAccessBetweenTheRewritesOfAPassSeesThem) {
+  struct Case {
+    const char* comment;
+    // After the pass rewrote K004: what happens, and what it returns (the record read, as
+    // key and count, or the status).
+    std::function<std::string(ScoreFile& pass, ScoreFile& other)> between;
+    std::string seen;
+    std::vector<std::string> visited;
+    std::map<std::string, std::string> after;  // changes to "every record counted once"
+  };
+  auto read = [](ScoreFile& file, std::string_view key) {
+    ScoreRecord record;
+    return file.read(key, record).is_ok() ? std::string(record.bytes()) : "not found";
+  };
+  auto next = [](ScoreFile& file) {
+    ScoreRecord record;
+    return file.read_next(record).is_ok() ? std::string(record.bytes()) : "end";
+  };
+  const std::vector<std::string> first_three = {"K000000000", "K002000000", "K004000000"};
+  const std::vector<std::string> all = each_once_from(0);
+  const Case cases[] = {
+      {"another file reads a record the pass rewrote",
+       [&](ScoreFile&, ScoreFile& other) { return read(other, "K002"); }, "K002000001", all, {}},
+      {"another file reads next from the start",
+       [&](ScoreFile&, ScoreFile& other) { return next(other); }, "K000000001", all, {}},
+      {"another file starts at the record just rewritten and reads it",
+       [&](ScoreFile&, ScoreFile& other) { return other.start("K004").is_ok() ? next(other) : "23"; },
+       "K004000001", all, {}},
+      {"the pass reads an earlier record by key and goes on after it, meeting its last record again",
+       [&](ScoreFile& pass, ScoreFile&) { return read(pass, "K002"); }, "K002000001",
+       joined(first_three, joined({"K004000001"}, each_once_from(6))), {{"K004", "000002"}}},
+      {"the pass reads back one record",
+       [&](ScoreFile& pass, ScoreFile&) {
+         ScoreRecord record;
+         return pass.read_previous(record).is_ok() ? std::string(record.bytes()) : "10";
+       },
+       "K002000001", joined(first_three, joined({"K004000001"}, each_once_from(6))), {{"K004", "000002"}}},
+      {"the pass starts back at a record it rewrote",
+       [&](ScoreFile& pass, ScoreFile&) { return std::string(pass.start("K002").code()); }, "00",
+       joined(first_three, joined({"K002000001", "K004000001"}, each_once_from(6))),
+       {{"K002", "000002"}, {"K004", "000002"}}},
+      {"the pass starts ahead of what it rewrote, past two records",
+       [&](ScoreFile& pass, ScoreFile&) {
+         return std::string(pass.start("K009", IndexedFile::StartMode::kNotLessThan).code());
+       },
+       "00", joined(first_three, each_once_from(10)), {{"K006", "000000"}, {"K008", "000000"}}},
+      {"the pass rewrites its record a second time: the second one stays",
+       [&](ScoreFile& pass, ScoreFile&) { return std::string(pass.rewrite(counted("K004", "000009")).code()); }, "00",
+       all, {{"K004", "000009"}}},
+      {"another file writes a record just ahead: the pass meets it",
+       [&](ScoreFile&, ScoreFile& other) { return std::string(other.write(counted("K005", "000000")).code()); }, "00",
+       joined(first_three, joined({"K005000000"}, each_once_from(6))), {{"K005", "000001"}}},
+      {"another file writes a record behind: the pass never meets it",
+       [&](ScoreFile&, ScoreFile& other) { return std::string(other.write(counted("K003", "000000")).code()); }, "00",
+       all, {{"K003", "000000"}}},
+      {"another file rewrites the next record: the pass meets the new one",
+       [&](ScoreFile&, ScoreFile& other) { return std::string(other.rewrite(counted("K006", "000005")).code()); }, "00",
+       joined(first_three, joined({"K006000005"}, each_once_from(8))), {{"K006", "000006"}}},
+      {"another file rewrites a record the pass rewrote",
+       [&](ScoreFile&, ScoreFile& other) { return std::string(other.rewrite(counted("K002", "000007")).code()); }, "00",
+       all, {{"K002", "000007"}}},
+      {"the pass deletes the next record",
+       [&](ScoreFile& pass, ScoreFile&) { return std::string(pass.erase("K006").code()); }, "00",
+       joined(first_three, each_once_from(8)), {{"K006", ""}}},
+      {"another file deletes a record the pass rewrote",
+       [&](ScoreFile&, ScoreFile& other) { return std::string(other.erase("K002").code()); }, "00", all,
+       {{"K002", ""}}},
+  };
+  for (std::size_t limit : kRunLimits) {
+    for (const auto& c : cases) {
+      testing::TestOffice test;
+      fill(test.office());
+      test.office().storage().set_held_run_limit(limit);
+      ScoreFile pass(test.office()), other(test.office());
+      pass.open_input_output();
+      other.open_input_output();
+      std::string seen;
+      std::vector<std::string> visited;
+      {
+        UnitOfWork unit(test.office());
+        visited = counting_pass(pass, "K004", [&] { seen = c.between(pass, other); });
+        unit.commit();
+      }
+      std::string label = std::string(c.comment) + ", runs of " + std::to_string(limit);
+      EXPECT_EQ(seen, c.seen) << label;
+      EXPECT_EQ(visited, c.visited) << label;
+      std::map<std::string, std::string> after = all_counted_once();
+      for (const auto& [key, count] : c.after) {
+        if (count.empty()) after.erase(key); else after[key] = count;
+      }
+      EXPECT_EQ(committed(test), after) << label;
+    }
+  }
+}
+
+TEST(HeldRewrites, OnlyACommittedUnitKeepsThem) {
+  struct Case {
+    bool inner_commits, outer_commits;
+    std::string k000, k008, k016;  // the counts after: before, inside and after the inner unit
+    const char* comment;
+  };
+  const Case cases[] = {
+      {true, true, "000001", "000001", "000001", "both units committed"},
+      {false, true, "000001", "000000", "000001", "the inner unit rolled back takes back only its own rewrites"},
+      {true, false, "000000", "000000", "000000", "the outer unit rolled back takes back everything"},
+  };
+  for (std::size_t limit : kRunLimits) {
+    for (const auto& c : cases) {
+      testing::TestOffice test;
+      fill(test.office());
+      test.office().storage().set_held_run_limit(limit);
+      ScoreFile pass(test.office());
+      pass.open_input_output();
+      ScoreRecord record;
+      auto count_on = [&](int last) {
+        while (pass.read_next(record).is_ok()) {
+          std::string key(record.bytes().substr(0, 4));
+          ASSERT_TRUE(pass.rewrite(counted(key, digits_text(std::stoi(std::string(record.bytes().substr(4))) + 1, 6))).is_ok());
+          if (key == "K" + digits_text(last, 3)) return;
+        }
+      };
+      {
+        UnitOfWork outer(test.office());
+        count_on(4);
+        {
+          UnitOfWork inner(test.office());
+          count_on(10);
+          if (c.inner_commits) inner.commit();
+        }
+        count_on(18);
+        if (c.outer_commits) outer.commit();
+      }
+      std::map<std::string, std::string> after = committed(test);
+      std::string label = std::string(c.comment) + ", runs of " + std::to_string(limit);
+      EXPECT_EQ(after["K000"], c.k000) << label;
+      EXPECT_EQ(after["K004"], c.k000) << label;
+      EXPECT_EQ(after["K006"], c.k008) << label;
+      EXPECT_EQ(after["K008"], c.k008) << label;
+      EXPECT_EQ(after["K010"], c.k008) << label;
+      EXPECT_EQ(after["K012"], c.k016) << label;
+      EXPECT_EQ(after["K016"], c.k016) << label;
+      EXPECT_EQ(after["K018"], c.k016) << label;
+    }
+  }
+}
+
+// The file object of the pass starts over, or goes away and another is opened, while its
+// rewrites are held: the file read next from its start shows them.
+TEST(HeldRewrites, AFileOpenedAfterThePassReadsItsRewrites) {
+  const std::vector<std::string> expected = joined({"K000000001", "K002000001", "K004000001"}, each_once_from(6));
+  for (bool same_file : {true, false}) {
+    testing::TestOffice test;
+    fill(test.office());
+    UnitOfWork unit(test.office());
+    auto pass = std::make_unique<ScoreFile>(test.office());
+    ScoreRecord record;
+    pass->open_input_output();
+    for (int n = 0; n < 3 && pass->read_next(record).is_ok(); ++n) {
+      ASSERT_TRUE(pass->rewrite(counted(record.bytes().substr(0, 4), "000001")).is_ok());
+    }
+    if (same_file) {
+      pass->close();
+    } else {
+      pass.reset();
+      pass = std::make_unique<ScoreFile>(test.office());  // perhaps where the first one was
+    }
+    pass->open_input_output();
+    std::vector<std::string> seen;
+    while (pass->read_next(record).is_ok()) seen.emplace_back(record.bytes());
+    EXPECT_EQ(seen, expected) << (same_file ? "the pass closed and opened again" : "a new file");
+    unit.commit();
+  }
+}
+
+// A held rewrite whose record is gone when its run is written (only a change behind the
+// files' back could do it) fails the unit instead of being lost unseen.
+TEST(HeldRewrites, ARewriteThatFindsNoRecordFailsTheUnit) {
+  testing::TestOffice test;
+  fill(test.office());
+  {
+    ScoreFile pass(test.office());
+    pass.open_input_output();
+    UnitOfWork unit(test.office());
+    ScoreRecord record;
+    ASSERT_TRUE(pass.read_next(record).is_ok());
+    ASSERT_TRUE(pass.read_next(record).is_ok());
+    ASSERT_TRUE(pass.rewrite(counted("K002", "000001")).is_ok());
+    test.office().storage().exec("DELETE FROM SCORFILE WHERE key = x'4B303032'");
+    EXPECT_THROW(unit.commit(), StorageError);
+  }
+  std::map<std::string, std::string> expected;
+  for (int n = 0; n <= 18; n += 2) expected["K" + digits_text(n, 3)] = "000000";
+  EXPECT_EQ(committed(test), expected) << "the failed unit left the file as it was";
+}
+
+}  // namespace
+}  // namespace tb
