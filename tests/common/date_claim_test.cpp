@@ -38,7 +38,9 @@ TEST(DateClaim, EntriesShareADateASettlementHasItAlone) {
     ASSERT_TRUE(first.held()) << c.comment;
     DateClaim second(office.office(), c.second, c.second_date);
     EXPECT_EQ(second.held(), !c.in_the_way) << c.comment;
-    if (c.in_the_way) EXPECT_EQ(second.in_the_way(), *c.in_the_way) << c.comment;
+    if (c.in_the_way) {
+      EXPECT_EQ(second.in_the_way(), *c.in_the_way) << c.comment;
+    }
   }
 }
 

@@ -104,9 +104,11 @@ TEST(AccountAdd, AnAmountBeyondItsFieldIsRefusedAndAskedAgain) {
     EXPECT_FALSE(run.script_ended) << c.comment;
     auto accepts = accepts_of(run.transcript);
     EXPECT_EQ(accepts, c.accepts) << c.comment;
-    for (std::size_t n = 1; n + 1 < accepts.size(); ++n)
-      if (accepts[n] == accepts[n - 1])
+    for (std::size_t n = 1; n + 1 < accepts.size(); ++n) {
+      if (accepts[n] == accepts[n - 1]) {
         EXPECT_EQ(rows_at_accept_of(run.transcript, int(n) + 1)[23], too_large) << c.comment << " accept " << n + 1;
+      }
+    }
     EXPECT_EQ(rows_at_accept_of(run.transcript, int(accepts.size()))[23], "") << c.comment << ": cleared once taken";
     CustRecord master = office.cust(master_key(6));
     EXPECT_EQ(master.raw(cust::balance), c.balance) << c.comment;

@@ -243,8 +243,11 @@ TEST(RealTerminal, DemoOfficeMenuIntoWagerEntryTakesAStraightBet) {
     }
   EXPECT_TRUE(found) << wagers;
   const std::string schedule = output_of(tallybook + " export LINEFILE 2>&1", &status);
-  for (const auto& line : printed_lines(schedule))
-    if (line.starts_with(line_key(Sport('1'), kDate, 503))) EXPECT_EQ(line.substr(197, 7), "0000100") << "straight_handle";
+  for (const auto& line : printed_lines(schedule)) {
+    if (line.starts_with(line_key(Sport('1'), kDate, 503))) {
+      EXPECT_EQ(line.substr(197, 7), "0000100") << "straight_handle";
+    }
+  }
 }
 
 // Something else writes on the terminal, then the operator types Ctrl-L; the window is made
