@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <string_view>
 #include <vector>
 
 #include "common/clock.h"
@@ -32,6 +33,9 @@ struct CallPlace {
   std::string_view meaning = {};
 };
 using CallOrder = std::vector<CallPlace>;
+
+// The meaning of a place a program takes but never reads (settle's first, third and fourth).
+inline constexpr std::string_view kNotUsed = "not used";
 
 // The parameters of a call: the words given in call order (at most one a place), the
 // defaults for the rest.

@@ -43,7 +43,7 @@ void review(Platform& platform, const CallParameters& params) {
 const Program& program() {
   static const Program review_program{
       "review",
-      {{Parameter::kCode, "  ", "not used"},
+      {{Parameter::kCode, "  ", kNotUsed},
        {Parameter::kSchedDate, "", "schedule date YYMMDD"},
        {Parameter::kSport, "1", "sport code 1 to 7 (line analysis)"},
        {Parameter::kMode, "A", "A line analysis, B account activity, C wager deletion"}},

@@ -170,10 +170,10 @@ const Program& program() {
   static const FunctionTable functions{{"S", "SETTLE WAGERS", "", "", true, {}, "C At Process/Cancel Leaves"}};
   static const Program settle_program{
       "settle",
-      {{Parameter::kCode, "  ", "not used"},
+      {{Parameter::kCode, "  ", kNotUsed},
        {Parameter::kSchedDate, "", "run date YYMMDD, offered in the run's own dialog"},
-       {Parameter::kSport, " ", "not used"},
-       {Parameter::kMode, " ", "not used"}},
+       {Parameter::kSport, " ", kNotUsed},
+       {Parameter::kMode, " ", kNotUsed}},
       [](Platform& platform, CallParameters& params) { settle(platform, params); },
       &functions,
       "the settlement run of a date: grades the wagers against the scores, posts the balances",

@@ -49,7 +49,7 @@ const Command* find_command(std::string_view name) {
   return found == commands.end() ? nullptr : &*found;
 }
 
-std::string_view label_of(Parameter parameter) {
+std::string_view name_of(Parameter parameter) {
   switch (parameter) {
     case Parameter::kCode: return "CODE";
     case Parameter::kSchedDate: return "DATE";
@@ -59,11 +59,17 @@ std::string_view label_of(Parameter parameter) {
   return "MODE";
 }
 
+// A place the program never reads is named by its position ("P1"), as the office calls it.
+std::string label_of(const CallOrder& order, std::size_t place) {
+  if (order[place].meaning == kNotUsed) return "P" + std::to_string(place + 1);
+  return std::string(name_of(order[place].parameter));
+}
+
 // "ledger [CODE [DATE [SPORT [MODE]]]]": each place may be left out from the end.
 std::string call_form(const Program& program) {
   std::string form(program.name), closing;
-  for (const CallPlace& place : program.order) {
-    form += " [" + std::string(label_of(place.parameter));
+  for (std::size_t place = 0; place < program.order.size(); ++place) {
+    form += " [" + label_of(program.order, place);
     closing += ']';
   }
   return form + closing;
@@ -73,8 +79,9 @@ void write_program_help(std::ostream& out, const Program& program) {
   out << "usage: tallybook " << kProgramOptions << ' ' << call_form(program) << "\n\n";
   if (!program.summary.empty()) out << program.summary << "\n\n";
   out << "parameters, in call order (one left out takes its default):\n";
-  for (const CallPlace& place : program.order) {
-    out << "  " << padded(label_of(place.parameter), 7) << place.meaning << (place.meaning.empty() ? "" : "; ");
+  for (std::size_t n = 0; n < program.order.size(); ++n) {
+    const CallPlace& place = program.order[n];
+    out << "  " << padded(label_of(program.order, n), 7) << place.meaning << (place.meaning.empty() ? "" : "; ");
     if (place.parameter == Parameter::kSchedDate)
       out << "default the clock's date\n";
     else

@@ -149,7 +149,7 @@ const Program& program() {
   static const FunctionTable functions{{"01", "WAGER ENTRY", "", "", true, {Ask::kSport}, "9999 Ends"}};
   static const Program wagers_program{
       "wagers",
-      {{Parameter::kCode, "  ", "not used"},
+      {{Parameter::kCode, "  ", kNotUsed},
        {Parameter::kSchedDate, "", "schedule date YYMMDD, offered in its own dialog"},
        {Parameter::kSport, "1", "sport code 1 to 7, handed back as the last sport typed"}},
       [](Platform& platform, CallParameters& params) { take_wagers(platform, params); },

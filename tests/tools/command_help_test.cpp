@@ -26,7 +26,7 @@ TEST(CommandHelp, TheWholeHelpNamesCommandsProgramsSettingsAndStatuses) {
              "tallybook [--db FILE] [--printer DIR] [--script FILE --screens FILE] PROGRAM [PARAM...]",
              "tallybook [--db FILE] init [--demo]", "tallybook [--db FILE] schedule FILE.csv",
              "tallybook [--db FILE] export NAME", "tallybook [--db FILE] import NAME [--replace] < RECORDS",
-             "  ledger    [CODE [DATE [SPORT [MODE]]]]\n", "  settle    [CODE [DATE [SPORT [MODE]]]]\n",
+             "  ledger    [CODE [DATE [SPORT [MODE]]]]\n", "  settle    [P1 [DATE [P3 [P4]]]]\n",
              "  TALLYBOOK_DB ", "  TALLYBOOK_PRINTER ", "  TALLYBOOK_NOW ", "  0  the command", "  2  a usage or office error",
              "  3  the script had no line left"})
       EXPECT_TRUE(has(help, part)) << args[0] << " lacks: " << part;
@@ -53,7 +53,7 @@ TEST(CommandHelp, AProgramsHelpTellsItsParametersInCallOrderAndItsFunctions) {
     ASSERT_NE(found, std::string::npos) << "missing or out of order: " << part << "\nin:\n" << help;
     at = found;
   }
-  EXPECT_TRUE(has(cli({"help", "settle"}).out, "  CODE   not used; default \"  \"\n"));
+  EXPECT_TRUE(has(cli({"help", "settle"}).out, "  P1     not used; default \"  \"\n"));
 }
 
 TEST(CommandHelp, ACommandsHelpIsAskedEitherWay) {
