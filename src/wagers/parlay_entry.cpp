@@ -12,22 +12,23 @@
 namespace tb::wagers {
 namespace {
 
-AddToTeam share_adder(bool teaser, Amount share, Side side) {
-  if (teaser) return [share](LineRecord& team) { return add_teaser_share(team, share); };
-  return [share, side](LineRecord& team) { return add_parlay_share(team, share, side); };
+// `at`: the line or total the leg was shown at, where its share is counted (and taken back).
+AddToTeam share_adder(bool teaser, Amount share, Side side, Amount at) {
+  if (teaser) return [share, at](LineRecord& team) { return add_teaser_share(team, share, at); };
+  return [share, side, at](LineRecord& team) { return add_parlay_share(team, share, side, at); };
 }
 
 // The share counted for a confirmed leg (kept in `counted`, to be taken back if the wager is
 // not written), then the warning. False when it could not be counted: the wager is then
 // abandoned and the earlier legs' shares taken back.
 bool confirm_leg(EntrySession& session, std::vector<TeamShare>& counted, Sport sport, int team_no, bool teaser,
-                 Amount share, Side side) {
-  if (!add_leg_share(session, sport, team_no, share_adder(teaser, share, side))) {
+                 Amount share, Side side, Amount at) {
+  if (!add_leg_share(session, sport, team_no, share_adder(teaser, share, side, at))) {
     take_back_shares(session, counted);
     show_and_wait(session.terminal, message::kActionTooLarge);
     return false;
   }
-  counted.push_back({sport, team_no, share_adder(teaser, -share, side)});
+  counted.push_back({sport, team_no, share_adder(teaser, -share, side, at)});
   check_imbalance(session, sport, team_no, ActionCompared::kLine);
   return true;
 }
@@ -94,7 +95,8 @@ bool further_leg(EntrySession& session, Wager& wager, Sport first_sport, int j, 
   record.set(cust::leg_line(j), side == Side::kSide ? line : total);
   show_position(session, side, line, total);
   if (!wager.teaser && side == Side::kSide && line == 0) show_marker(session, "P ");
-  if (!confirm_leg(session, wager.counted, sport, team_no, wager.teaser, wager.share, side)) return false;
+  Amount at = side == Side::kSide ? line : total;
+  if (!confirm_leg(session, wager.counted, sport, team_no, wager.teaser, wager.share, side, at)) return false;
   for (;;) {
     Amount key = ask_function_key(session);
     if (key == 5) {
@@ -145,7 +147,8 @@ AfterWager enter_parlay_or_teaser(EntrySession& session, FirstLeg& first, WagerC
     }
   }
   ++session.entry_line;
-  if (!confirm_leg(session, wager.counted, first.sport, first.team_no, teaser, wager.share, side))
+  Amount at = side == Side::kSide ? line : total;
+  if (!confirm_leg(session, wager.counted, first.sport, first.team_no, teaser, wager.share, side, at))
     return AfterWager::kNextChoice;
   for (int j = 1; j < team_count; ++j) {
     bool last = j == team_count - 1;
