@@ -106,5 +106,32 @@ TEST(MovedLine, AStraightKeepsTheLineShownOnItsRecord) {
   EXPECT_EQ(lakers_of(office).get(line::straight_handle), 50);
 }
 
+// The other terminal's record has eight lines and -4.5 is none of them (a schedule imported
+// again, say): the stake has no slot to be counted at, so the wager is not taken.
+TEST(MovedLine, ALineSeenWithNoSlotLeftIsNotTaken) {
+  TestOffice office;
+  open_entry_office(office);
+  CallParameters params{"  ", std::string(kEntryDate), "1", ""};
+  Typed wager = straight('1', 501, 50);
+  wager.push_back("");  // Enter at the message
+  auto run = office.run([&](Platform& p) { wagers::take_wagers(p, params); }, one_visit(kAcct, {wager}),
+                        [&](int accept) {
+                          if (accept != 7) return;
+                          LineRecord lakers = lakers_of(office);
+                          Amount line = -10;
+                          for (int k = 1; k <= 8; ++k, line -= 10) lakers.set(line::slot_line(k), line);
+                          lakers.set(line::line_slots_used, 8);
+                          lakers.set(line::cur_line_slot, 8);
+                          rewrite(office, lakers);
+                        });
+  ASSERT_FALSE(run.script_ended);
+  EXPECT_NE(run.transcript.find("Game Action Full .. Wager Not Taken"), std::string::npos);
+  EXPECT_FALSE(office.has_cust(wager_key(kAcct, kEntryDate, Sport('1'), 501, 1)));
+  LineRecord lakers = lakers_of(office);
+  EXPECT_EQ(lakers.get(line::straight_handle), 0);
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(lakers.get(line::slot_line_action(k)), 0) << "slot " << k;
+  EXPECT_EQ(lakers.get(line::slot_line(8)), -80);
+}
+
 }  // namespace
 }  // namespace tb::testing
