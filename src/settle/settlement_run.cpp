@@ -10,6 +10,7 @@
 
 #include "common/date_claim.h"
 #include "common/field_entry.h"
+#include "common/missing_control.h"
 #include "common/odds_table.h"
 #include "common/screen_conventions.h"
 #include "common/unit_of_work.h"
@@ -102,6 +103,14 @@ void report_beyond_fields(Terminal& terminal, const std::string& run_date, const
   accept_answer(terminal, kMessageRow, kBeyondFieldsAnswerCol);
 }
 
+// A run refused because a sport's control record is missing, so its totals could not be
+// posted: the office's log is told as well as the screen.
+void report_missing_control(Terminal& terminal, const std::string& run_date, const std::string& key) {
+  std::cerr << "settle: the run of " << run_date << " was not posted, nothing was changed: control record " << key
+            << " is missing; restore it with `tallybook import LINEFILE` (a new office: `tallybook init`)\n";
+  show_missing_control(terminal, key);
+}
+
 // The run: the net file prepared, the wager pass with the balance gathering, per-sport
 // totals, the net results posted, figures.
 void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, const RunChoice& run) {
@@ -112,6 +121,10 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
   // an answer.
   std::optional<UnitOfWork> unit;
   unit.emplace(office);
+  if (auto missing = missing_control(lines, kSports)) {
+    unit.reset();
+    return report_missing_control(terminal, run.run_date, *missing);
+  }
   show_processing_wagers(terminal);
   OddsTable table = load_odds_table(lines);
   ScoreFile scores(office);
@@ -129,7 +142,10 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
     return report_beyond_fields(terminal, run.run_date, pass.beyond_fields);
   }
   accounts.close();
-  post_sport_totals(lines, pass.totals);
+  if (auto missing = post_sport_totals(lines, pass.totals)) {
+    unit.reset();
+    return report_missing_control(terminal, run.run_date, *missing);
+  }
   lines.close();
   show_wagers_processed(terminal, -pass.this_run);
   show_updating_balances(terminal);

@@ -18,17 +18,18 @@ Amount SportTotals::get(Sport sport, line::RunTotal total) const {
   return totals_[sport.index()][total - 1];
 }
 
-void post_sport_totals(LineFile& lines, const SportTotals& totals) {
+std::optional<std::string> post_sport_totals(LineFile& lines, const SportTotals& totals) {
   LineRecord control;
   for (Sport sport : kSports) {
-    if (!lines.read(control_key(sport), control).is_ok()) return;
+    if (!lines.read(control_key(sport), control).is_ok()) return control_key(sport);
     int last = sport.takes_teasers() ? line::kTeaserResult : line::kParlayResult;
     for (int k = line::kStraightWagered; k <= last; ++k) {
       auto total = static_cast<line::RunTotal>(k);
       control.set(line::run_totals(k), control.get(line::run_totals(k)) + totals.get(sport, total));
     }
-    if (!lines.rewrite(control).is_ok()) return;
+    if (!lines.rewrite(control).is_ok()) return control_key(sport);
   }
+  return std::nullopt;
 }
 
 }  // namespace tb::settle

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "common/indexed_file.h"
 #include "common/odds_table.h"
@@ -21,7 +23,9 @@ class SportTotals {
 };
 
 // Adds each sport's totals into its control record, sports 1 to 7 in order: sports 6 and
-// 7 have no teaser totals. A record that cannot be read or rewritten stops the posting.
-void post_sport_totals(LineFile& lines, const SportTotals& totals);
+// 7 have no teaser totals. A record that cannot be read or rewritten stops the posting and
+// is named (its key): the run it belongs to must then not be kept, or a sport's totals
+// would be missing from a run reported done.
+[[nodiscard]] std::optional<std::string> post_sport_totals(LineFile& lines, const SportTotals& totals);
 
 }  // namespace tb::settle

@@ -1,20 +1,8 @@
 #include "setup/control_records.h"
 
-#include "common/screen_conventions.h"
 #include "common/unit_of_work.h"
 
 namespace tb::setup {
-
-std::optional<std::string> missing_control(LineFile& lines, std::span<const Sport> sports) {
-  LineRecord control;
-  for (Sport sport : sports)
-    if (!lines.read(control_key(sport), control).is_ok()) return control_key(sport);
-  return std::nullopt;
-}
-
-void show_missing_control(Terminal& terminal, const std::string& key) {
-  acknowledge(terminal, "Control Record " + key + " Missing - Restore It With tallybook import LINEFILE");
-}
 
 bool controls_on_file(Terminal& terminal, LineFile& lines, std::span<const Sport> sports) {
   auto missing = missing_control(lines, sports);

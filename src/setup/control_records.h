@@ -10,15 +10,12 @@
 #include <string>
 
 #include "common/indexed_file.h"
+#include "common/missing_control.h"
 #include "common/sport.h"
 #include "common/terminal.h"
 
 namespace tb::setup {
 
-// The key of the first of `sports` whose control record is missing.
-std::optional<std::string> missing_control(LineFile& lines, std::span<const Sport> sports);
-// "Control Record 3000000000 Missing ...", waiting for one character.
-void show_missing_control(Terminal& terminal, const std::string& key);
 // Every one of `sports` on file; otherwise the message for the first missing one, false.
 bool controls_on_file(Terminal& terminal, LineFile& lines, std::span<const Sport> sports);
 

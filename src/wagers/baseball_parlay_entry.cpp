@@ -38,12 +38,19 @@ void store_leg(EntrySession& session, CustRecord& record, int j, const LineRecor
   record.set(cust::bb_leg_odd_pitcher(j), required.visitor);
 }
 
-bool confirm_leg(EntrySession& session, int team_no, Amount share) {
-  auto add = [share](LineRecord& team) { return add_baseball_parlay_share(team, share); };
-  if (!add_leg_share(session, kBaseball, team_no, add)) {
+AddToTeam share_adder(Amount share) {
+  return [share](LineRecord& team) { return add_baseball_parlay_share(team, share); };
+}
+
+// As for the other parlays: the share counted and kept to be taken back, or the earlier
+// shares taken back when it cannot be counted.
+bool confirm_leg(EntrySession& session, std::vector<TeamShare>& counted, int team_no, Amount share) {
+  if (!add_leg_share(session, kBaseball, team_no, share_adder(share))) {
+    take_back_shares(session, counted);
     show_and_wait(session.terminal, message::kActionTooLarge);
     return false;
   }
+  counted.push_back({kBaseball, team_no, share_adder(-share)});
   check_imbalance(session, kBaseball, team_no, ActionCompared::kLine);
   return true;
 }
@@ -85,18 +92,19 @@ AfterWager enter_baseball_parlay(EntrySession& session, FirstLeg& first, int tea
   Amount share = leg_share(stake, team_count);
   until_confirmed(session, false);
   ++session.entry_line;
-  if (!confirm_leg(session, first.team_no, share)) return AfterWager::kNextChoice;
+  std::vector<TeamShare> counted;
+  if (!confirm_leg(session, counted, first.team_no, share)) return AfterWager::kNextChoice;
   for (int j = 2; j <= team_count; ++j) {
     bool last = j == team_count;
     int team_no = 0;
     LineRecord team = further_leg_team(session, team_no);
     show_team_name(session, team);
     store_leg(session, record, j, team);
-    if (!confirm_leg(session, team_no, share)) return AfterWager::kNextChoice;
+    if (!confirm_leg(session, counted, team_no, share)) return AfterWager::kNextChoice;
     until_confirmed(session, last);
     if (!last) ++session.entry_line;
   }
-  write_multi_team(session, record, first);
+  write_multi_team(session, record, first, counted);
   return session.function_key == 9 ? AfterWager::kRecap : AfterWager::kNextChoice;
 }
 

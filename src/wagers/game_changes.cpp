@@ -30,7 +30,7 @@ Change change_game(EntrySession& session, Sport sport, int team_no, Amount value
 }
 
 template <class SetSlot, class PartnerValue>
-void change_in_one_unit(EntrySession& session, Sport sport, int team_no, Amount value, SetSlot set_slot,
+bool change_in_one_unit(EntrySession& session, Sport sport, int team_no, Amount value, SetSlot set_slot,
                         PartnerValue partner_value) {
   Change change = Change::kMade;
   run_unit(session, [&] {
@@ -38,17 +38,18 @@ void change_in_one_unit(EntrySession& session, Sport sport, int team_no, Amount 
     return change == Change::kMade;
   });
   if (change == Change::kRefused) show_and_wait(session.terminal, message::kChangeNotMade);
+  return change == Change::kMade;
 }
 
 }  // namespace
 
-void change_line_of_game(EntrySession& session, Sport sport, int team_no, Amount new_line) {
-  change_in_one_unit(session, sport, team_no, new_line, set_line,
+bool change_line_of_game(EntrySession& session, Sport sport, int team_no, Amount new_line) {
+  return change_in_one_unit(session, sport, team_no, new_line, set_line,
                      [&](const LineRecord&) { return partner_line(new_line, sport.is_hockey()); });
 }
 
-void change_total_of_game(EntrySession& session, Sport sport, int team_no, Amount new_total) {
-  change_in_one_unit(session, sport, team_no, new_total, set_total,
+bool change_total_of_game(EntrySession& session, Sport sport, int team_no, Amount new_total) {
+  return change_in_one_unit(session, sport, team_no, new_total, set_total,
                      [](const LineRecord& team) { return current_total(team); });
 }
 

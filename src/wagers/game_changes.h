@@ -9,7 +9,8 @@
 
 namespace tb::wagers {
 
-void change_line_of_game(EntrySession& session, Sport sport, int team_no, Amount new_line);
-void change_total_of_game(EntrySession& session, Sport sport, int team_no, Amount new_total);
+// True when the change was made (the game now offers the value typed).
+bool change_line_of_game(EntrySession& session, Sport sport, int team_no, Amount new_line);
+bool change_total_of_game(EntrySession& session, Sport sport, int team_no, Amount new_total);
 
 }  // namespace tb::wagers

@@ -54,7 +54,19 @@ SlotChange set_slot(LineRecord& team, const SlotKind& kind, Amount value) {
   return SlotChange::kNewSlot;
 }
 
+int slot_for(LineRecord& team, const SlotKind& kind, Amount value) {
+  int current = current_slot(team, kind);
+  if (kind.value(team, current) == value) return current;
+  if (set_slot(team, kind, value) == SlotChange::kRefused) return 0;
+  int slot = current_slot(team, kind);
+  if (slot != current) team.set(kind.current, current);
+  return slot;
+}
+
 }  // namespace
+
+int slot_for_line(LineRecord& team, Amount line) { return slot_for(team, kLines, line); }
+int slot_for_total(LineRecord& team, Amount total) { return slot_for(team, kTotals, total); }
 
 SlotChange set_line(LineRecord& team, Amount line) { return set_slot(team, kLines, line); }
 SlotChange set_total(LineRecord& team, Amount total) { return set_slot(team, kTotals, total); }

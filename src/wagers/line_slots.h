@@ -19,6 +19,14 @@ enum class SlotChange {
 SlotChange set_line(LineRecord& team, Amount line);
 SlotChange set_total(LineRecord& team, Amount total);
 
+// The slot that stakes taken at `line` (or `total`) are counted in: the slot holding it, the
+// current one first. Another terminal may have moved the game since the operator saw it;
+// a line no longer in any slot is put where a new line would go, without taking the
+// current line from the one offered now (unless the current slot has none posted). 0 when
+// every slot is taken.
+int slot_for_line(LineRecord& team, Amount line);
+int slot_for_total(LineRecord& team, Amount total);
+
 // The line and the total now current (the placeholders read as their numbers).
 Amount current_line(const LineRecord& team);
 Amount current_total(const LineRecord& team);

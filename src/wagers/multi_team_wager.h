@@ -6,6 +6,7 @@
 
 #include "wagers/leg_step.h"
 #include "wagers/single_wager.h"
+#include "wagers/wager_writing.h"
 
 namespace tb::wagers {
 
@@ -21,7 +22,9 @@ Odds parlay_odds(const SportOdds& odds, int team_count);
 CustRecord multi_team_record(const EntrySession& session, Sport sport, int team_no, int seq,
                              std::string_view name, std::string_view type, Amount stake, int team_count);
 
-// Writes the record after its last leg and shows why if it could not be.
-void write_multi_team(EntrySession& session, CustRecord& record, const FirstLeg& first);
+// Writes the record after its last leg and shows why if it could not be; then the shares
+// counted (`take_back`: each negated) are taken back in the unit that refused it.
+void write_multi_team(EntrySession& session, CustRecord& record, const FirstLeg& first,
+                      const std::vector<TeamShare>& take_back);
 
 }  // namespace tb::wagers

@@ -12,17 +12,23 @@
 namespace tb::wagers {
 namespace {
 
-AddToTeam share_adder(bool teaser, Amount share, Side side) {
-  if (teaser) return [share](LineRecord& team) { return add_teaser_share(team, share); };
-  return [share, side](LineRecord& team) { return add_parlay_share(team, share, side); };
+// `at`: the line or total the leg was shown at, where its share is counted (and taken back).
+AddToTeam share_adder(bool teaser, Amount share, Side side, Amount at) {
+  if (teaser) return [share, at](LineRecord& team) { return add_teaser_share(team, share, at); };
+  return [share, side, at](LineRecord& team) { return add_parlay_share(team, share, side, at); };
 }
 
-// The share counted for a confirmed leg, then the warning; false when it could not be counted.
-bool confirm_leg(EntrySession& session, Sport sport, int team_no, bool teaser, Amount share, Side side) {
-  if (!add_leg_share(session, sport, team_no, share_adder(teaser, share, side))) {
+// The share counted for a confirmed leg (kept in `counted`, to be taken back if the wager is
+// not written), then the warning. False when it could not be counted: the wager is then
+// abandoned and the earlier legs' shares taken back.
+bool confirm_leg(EntrySession& session, std::vector<TeamShare>& counted, Sport sport, int team_no, bool teaser,
+                 Amount share, Side side, Amount at) {
+  if (!add_leg_share(session, sport, team_no, share_adder(teaser, share, side, at))) {
+    take_back_shares(session, counted);
     show_and_wait(session.terminal, message::kActionTooLarge);
     return false;
   }
+  counted.push_back({sport, team_no, share_adder(teaser, -share, side, at)});
   check_imbalance(session, sport, team_no, ActionCompared::kLine);
   return true;
 }
@@ -65,6 +71,7 @@ struct Wager {
   bool teaser;
   int point_type;
   Amount share;
+  std::vector<TeamShare> counted;  // the legs' shares in the counters, each to take back
 };
 
 // Leg entry j (1 for the second team): typed, stored, counted. False when abandoned.
@@ -88,7 +95,8 @@ bool further_leg(EntrySession& session, Wager& wager, Sport first_sport, int j, 
   record.set(cust::leg_line(j), side == Side::kSide ? line : total);
   show_position(session, side, line, total);
   if (!wager.teaser && side == Side::kSide && line == 0) show_marker(session, "P ");
-  if (!confirm_leg(session, sport, team_no, wager.teaser, wager.share, side)) return false;
+  Amount at = side == Side::kSide ? line : total;
+  if (!confirm_leg(session, wager.counted, sport, team_no, wager.teaser, wager.share, side, at)) return false;
   for (;;) {
     Amount key = ask_function_key(session);
     if (key == 5) {
@@ -115,7 +123,7 @@ AfterWager enter_parlay_or_teaser(EntrySession& session, FirstLeg& first, WagerC
   show_position(session, side, line, total);
   Wager wager{multi_team_record(session, first.sport, first.team_no, session.entry_list[first.list_index].seq,
                                 record_team_name(first.team), teaser ? "TEA" : "PAR", stake, team_count),
-              teaser, first.point_type, leg_share(stake, team_count)};
+              teaser, first.point_type, leg_share(stake, team_count), {}};
   CustRecord& record = wager.record;
   record.put_raw(cust::side_choice, std::string(1, side_choice_code(side)));
   record.set(cust::wager_line, side == Side::kSide ? line : 0);
@@ -139,13 +147,15 @@ AfterWager enter_parlay_or_teaser(EntrySession& session, FirstLeg& first, WagerC
     }
   }
   ++session.entry_line;
-  if (!confirm_leg(session, first.sport, first.team_no, teaser, wager.share, side)) return AfterWager::kNextChoice;
+  Amount at = side == Side::kSide ? line : total;
+  if (!confirm_leg(session, wager.counted, first.sport, first.team_no, teaser, wager.share, side, at))
+    return AfterWager::kNextChoice;
   for (int j = 1; j < team_count; ++j) {
     bool last = j == team_count - 1;
     if (!further_leg(session, wager, first.sport, j, last)) return AfterWager::kNextChoice;
     if (!last) ++session.entry_line;
   }
-  write_multi_team(session, record, first);
+  write_multi_team(session, record, first, wager.counted);
   return session.function_key == 9 ? AfterWager::kRecap : AfterWager::kNextChoice;
 }
 

@@ -112,8 +112,9 @@ std::vector<TeamShare> shares_of(const std::vector<Game>& games, const std::vect
   for (int number : numbers) {
     const Game& game = games[number - 1];
     Side side = game.side;
+    Amount at = game.line_or_total;
     shares.push_back({game.sport, game.team_no,
-                      [share, side](LineRecord& team) { return add_parlay_share(team, share, side); }});
+                      [share, side, at](LineRecord& team) { return add_parlay_share(team, share, side, at); }});
   }
   return shares;
 }

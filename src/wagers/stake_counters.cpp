@@ -18,24 +18,29 @@ bool add(LineRecord& team, LastDigitSignedField counter, Amount amount) {
   return sum >= -most_for(counter.length) && sum <= most_for(counter.length);
 }
 
-// Over stakes at total k are in slot k, under stakes in slot k + 4.
-LastDigitSignedField total_action(const LineRecord& team, Side side) {
-  int k = current_total_slot(team);
-  return line::slot_total_action(side == Side::kUnder ? k + int(line::kTotalSlots) : k);
-}
-
 // Each counter is added to even when an earlier one overflowed, so the caller sees one answer.
 bool both(bool first, bool second) { return first && second; }
 
-}  // namespace
-
-bool add_straight_stake(LineRecord& team, Amount stake, bool layoff) {
-  return both(add(team, line::straight_handle, stake),
-              add(team, line::slot_line_action(current_line_slot(team)), layoff ? -stake : stake));
+bool add_line_action(LineRecord& team, Amount amount, Amount line) {
+  int k = slot_for_line(team, line);
+  return k != 0 && add(team, line::slot_line_action(k), amount);
 }
 
-bool add_total_stake(LineRecord& team, Amount stake, Side side) {
-  return both(add(team, line::total_handle, stake), add(team, total_action(team, side), stake));
+// Over stakes at total k are in slot k, under stakes in slot k + 4.
+bool add_total_action(LineRecord& team, Amount amount, Side side, Amount total) {
+  int k = slot_for_total(team, total);
+  return k != 0 &&
+         add(team, line::slot_total_action(side == Side::kUnder ? k + int(line::kTotalSlots) : k), amount);
+}
+
+}  // namespace
+
+bool add_straight_stake(LineRecord& team, Amount stake, bool layoff, Amount at) {
+  return both(add(team, line::straight_handle, stake), add_line_action(team, layoff ? -stake : stake, at));
+}
+
+bool add_total_stake(LineRecord& team, Amount stake, Side side, Amount at) {
+  return both(add(team, line::total_handle, stake), add_total_action(team, stake, side, at));
 }
 
 bool add_baseball_side_stake(LineRecord& team, Amount stake, bool layoff) {
@@ -49,14 +54,14 @@ bool add_baseball_total_stake(LineRecord& team, Amount stake, Side side) {
   return both(add(team, line::total_handle, stake), add(team, action, stake));
 }
 
-bool add_parlay_share(LineRecord& team, Amount share, Side side) {
+bool add_parlay_share(LineRecord& team, Amount share, Side side, Amount at) {
   bool fits = add(team, line::parlay_handle, share);
-  if (side == Side::kSide) return both(fits, add(team, line::slot_line_action(current_line_slot(team)), share));
-  return both(fits, add_total_stake(team, share, side));
+  if (side == Side::kSide) return both(fits, add_line_action(team, share, at));
+  return both(fits, add_total_stake(team, share, side, at));
 }
 
-bool add_teaser_share(LineRecord& team, Amount share) {
-  return both(add(team, line::teaser_handle, share), add_straight_stake(team, share, false));
+bool add_teaser_share(LineRecord& team, Amount share, Amount at) {
+  return both(add(team, line::teaser_handle, share), add_straight_stake(team, share, false, at));
 }
 
 bool add_baseball_parlay_share(LineRecord& team, Amount share) {

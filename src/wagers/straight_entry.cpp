@@ -22,18 +22,20 @@ void overlay_odds(EntrySession& session, CustRecord& record) {
   record.set(cust::take_odds, take);
 }
 
-void change_line(EntrySession& session, CustRecord& record, const FirstLeg& leg) {
+// `offered`: the game's line as this terminal last knew it, where the stake is counted; it
+// follows a change made here, not one refused.
+void change_line(EntrySession& session, CustRecord& record, const FirstLeg& leg, Amount& offered) {
   Amount new_line = ask_new_line(session);
   record.set(cust::wager_line, new_line);
   show_line(session, new_line);
-  change_line_of_game(session, leg.sport, leg.team_no, new_line);
+  if (change_line_of_game(session, leg.sport, leg.team_no, new_line)) offered = new_line;
 }
 
-void change_total(EntrySession& session, CustRecord& record, const FirstLeg& leg) {
+void change_total(EntrySession& session, CustRecord& record, const FirstLeg& leg, Amount& offered) {
   Amount new_total = ask_new_total(session);
   record.set(cust::wager_total, new_total);
   show_total(session, new_total);
-  change_total_of_game(session, leg.sport, leg.team_no, new_total);
+  if (change_total_of_game(session, leg.sport, leg.team_no, new_total)) offered = new_total;
 }
 
 }  // namespace
@@ -59,16 +61,18 @@ AfterWager enter_straight_or_total(EntrySession& session, FirstLeg& leg, WagerCh
     show_marker(session, over_under_marker(side));
   }
   record.put_raw(cust::side_choice, std::string(1, side_choice_code(side)));
+  Amount offered = straight ? line : total;
   for (;;) {
     Amount key = ask_function_key(session);
-    if (key == 5 && straight) change_line(session, record, leg);
-    else if (key == 5) change_total(session, record, leg);
+    if (key == 5 && straight) change_line(session, record, leg, offered);
+    else if (key == 5) change_total(session, record, leg, offered);
     else if (key == 6) overlay_odds(session, record);
     else if (key == 7 || key == 9) break;
   }
   bool layoff = session.layoff();
-  AddToTeam add = straight ? AddToTeam([&](LineRecord& team) { return add_straight_stake(team, stake, layoff); })
-                           : AddToTeam([&](LineRecord& team) { return add_total_stake(team, stake, side); });
+  AddToTeam add = straight
+                      ? AddToTeam([&](LineRecord& team) { return add_straight_stake(team, stake, layoff, offered); })
+                      : AddToTeam([&](LineRecord& team) { return add_total_stake(team, stake, side, offered); });
   write_single_wager(session, record, leg, add, straight ? ActionCompared::kLine : ActionCompared::kOverAndUnder);
   return session.function_key == 9 ? AfterWager::kRecap : AfterWager::kNextChoice;
 }

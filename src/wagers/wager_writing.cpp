@@ -35,6 +35,12 @@ TeamAdd add_to_team(EntrySession& session, Sport sport, int team_no, const AddTo
   return session.lines.rewrite(team).is_ok() ? TeamAdd::kAdded : TeamAdd::kMissing;
 }
 
+// A team gone from the file meanwhile holds no share to take back. A share taken back leaves
+// each counter at what the other stakes on file make it, which fitted when they were added.
+void take_back_each(EntrySession& session, const std::vector<TeamShare>& take_back) {
+  for (const TeamShare& share : take_back) (void)add_to_team(session, share.sport, share.team_no, share.add);
+}
+
 }  // namespace
 
 int free_wager_seq(CustFile& accounts, int acct_no, std::string_view sched_date, Sport sport, int team_no) {
@@ -67,9 +73,22 @@ bool add_leg_share(EntrySession& session, Sport sport, int team_no, const AddToT
   return run_unit(session, [&] { return add_to_team(session, sport, team_no, add) == TeamAdd::kAdded; });
 }
 
-WriteOutcome write_multi_team_wager(EntrySession& session, CustRecord& record, Sport sport, int team_no) {
-  bool written = run_unit(session, [&] { return write_at_free_seq(session, record, sport, team_no); });
+WriteOutcome write_multi_team_wager(EntrySession& session, CustRecord& record, Sport sport, int team_no,
+                                    const std::vector<TeamShare>& take_back) {
+  bool written = false;
+  run_unit(session, [&] {
+    written = write_at_free_seq(session, record, sport, team_no);
+    if (!written) take_back_each(session, take_back);
+    return true;
+  });
   return written ? WriteOutcome::kWritten : WriteOutcome::kBetsPerTeamFull;
+}
+
+void take_back_shares(EntrySession& session, const std::vector<TeamShare>& take_back) {
+  run_unit(session, [&] {
+    take_back_each(session, take_back);
+    return true;
+  });
 }
 
 WriteOutcome write_round_robin_parlay(EntrySession& session, CustRecord& record, Sport sport, int team_no,

@@ -35,15 +35,22 @@ WriteOutcome write_wager(EntrySession& session, CustRecord& record, Sport sport,
 // team is not on file or the share would pass a counter's digits (nothing changed then).
 bool add_leg_share(EntrySession& session, Sport sport, int team_no, const AddToTeam& add);
 
-// A parlay or teaser record written after its last leg; its shares are already counted.
-WriteOutcome write_multi_team_wager(EntrySession& session, CustRecord& record, Sport sport, int team_no);
-
-// One team of a round robin's parlay and what its share adds to it.
+// One team of a parlay and what its share adds to it (or, with the share negated, takes
+// back from it).
 struct TeamShare {
   Sport sport;
   int team_no;
   AddToTeam add;
 };
+
+// A parlay or teaser record written after its last leg; its shares are already counted.
+// When it cannot be written, the same unit takes every share back (`take_back`, each team
+// read again), so the counters hold only stakes on file.
+WriteOutcome write_multi_team_wager(EntrySession& session, CustRecord& record, Sport sport, int team_no,
+                                    const std::vector<TeamShare>& take_back);
+
+// The shares of a parlay abandoned before its record was written, taken back in one unit.
+void take_back_shares(EntrySession& session, const std::vector<TeamShare>& take_back);
 // A round robin's parlay: the record and the shares of all its games, in one unit.
 WriteOutcome write_round_robin_parlay(EntrySession& session, CustRecord& record, Sport sport, int team_no,
                                       const std::vector<TeamShare>& shares);

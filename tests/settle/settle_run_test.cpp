@@ -309,19 +309,27 @@ TEST_F(SettleRun, PostsEveryKindIntoItsRunTotals) {
     EXPECT_EQ(fresh.line(control_key(Sport(sport))).raw(TextField{181, 18}), std::string(18, ' ')) << "sport " << sport;
 }
 
-TEST_F(SettleRun, AMissingControlRecordStopsThePostingThere) {
+// Posting up to the missing 4000000000 and the balances after it would report a run done
+// with sport 5's totals never posted: the run is refused whole instead.
+TEST_F(SettleRun, AMissingControlRecordRefusesTheWholeRun) {
   TestOffice fresh;
   for (char sport : {'1', '2', '3', '5', '6', '7'}) fresh.put(control_record(sport));
   fresh.put(anchor_record());
   fresh.put(account(1, 0));
   add_game(fresh, '3', 1, 24, 20);
   add_game(fresh, '5', 1, 24, 20);
-  fresh.put(straight_bet({}, '3', 1, 0, 100));
-  fresh.put(straight_bet({}, '5', 1, 0, 100));
-  fresh.run(settle_on(), full_run_script());
-  EXPECT_EQ(fresh.line(control_key(Sport('3'))).get(line::run_totals(line::kStraightWagered)), 110);
+  CustRecord football = straight_bet({}, '3', 1, 0, 100), basketball = straight_bet({}, '5', 1, 0, 100);
+  fresh.put(football);
+  fresh.put(basketball);
+  ::testing::internal::CaptureStderr();
+  auto run = fresh.run(settle_on(), full_run_script());
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(run.script_ended);
+  EXPECT_EQ(fresh.line(control_key(Sport('3'))).get(line::run_totals(line::kStraightWagered)), 0);
   EXPECT_EQ(fresh.line(control_key(Sport('5'))).get(line::run_totals(line::kStraightWagered)), 0);
-  EXPECT_EQ(fresh.cust(master_key(1)).get(cust::balance), 200) << "the balances are posted all the same";
+  EXPECT_EQ(fresh.cust(master_key(1)).get(cust::balance), 0) << "no balance is posted either";
+  EXPECT_EQ(status_of(fresh, football), "0");
+  EXPECT_EQ(status_of(fresh, basketball), "0");
 }
 
 TEST_F(SettleRun, WithoutTheAnchorTheRunReturnsSilently) {

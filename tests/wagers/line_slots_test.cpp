@@ -72,6 +72,48 @@ TEST(LineSlots, TotalsHaveFourSlots) {
   EXPECT_EQ(current_total_slot(team), 2);
 }
 
+// Where a stake taken at a line the operator saw is counted, the game's current line
+// left as another terminal made it.
+struct CountedCase {
+  LineRecord team;
+  Amount seen;
+  int slot, current, used;
+  Amount line_in_slot;
+  const char* comment;
+};
+
+TEST(LineSlots, AStakeIsCountedAtTheSlotOfTheLineSeenAndTheCurrentLineStays) {
+  const CountedCase cases[] = {
+      {team_with_lines({-35, -30}, 2), -30, 2, 2, 2, -30, "the line seen is still current"},
+      {team_with_lines({-35, -30}, 2), -35, 1, 2, 2, -35, "moved since: counted at the line seen, -3 stays current"},
+      {team_with_lines({-40, -30}, 2), -35, 3, 2, 3, -35, "the line seen is in no slot: a new one, -3 stays current"},
+      {new_team_record(Sport('3'), "261221", 7, "BEARS"), -35, 1, 1, 1, -35,
+       "nothing posted in the current slot: the line goes there"},
+      {team_with_lines({-10, -15, -20, -25, -30, -35, -40, -45}, 8), -50, 0, 8, 8, -45,
+       "no slot left for the line seen: not counted, nothing changed"},
+  };
+  for (auto c : cases) {
+    EXPECT_EQ(slot_for_line(c.team, c.seen), c.slot) << c.comment;
+    EXPECT_EQ(c.team.get(line::cur_line_slot), c.current) << c.comment;
+    EXPECT_EQ(c.team.get(line::line_slots_used), c.used) << c.comment;
+    if (c.slot != 0) EXPECT_EQ(c.team.get(line::slot_line(c.slot)), c.line_in_slot) << c.comment;
+  }
+}
+
+TEST(LineSlots, AStakeAtATotalSeenIsCountedAtItsSlot) {
+  LineRecord team = new_team_record(Sport('1'), "261221", 3, "LAKERS");
+  team.set(line::slot_total(1), 2155);
+  team.set(line::slot_total(2), 2160);
+  team.set(line::total_slots_used, 2);
+  team.set(line::cur_total_slot, 2);
+  EXPECT_EQ(slot_for_total(team, 2155), 1);
+  EXPECT_EQ(current_total(team), 2160);
+  EXPECT_EQ(slot_for_total(team, 2150), 3) << "a total in no slot takes the next";
+  EXPECT_EQ(team.get(line::slot_total(3)), 2150);
+  EXPECT_EQ(team.get(line::total_slots_used), 3);
+  EXPECT_EQ(current_total(team), 2160);
+}
+
 TEST(LineSlots, ADamagedSlotDigitReadsAsTheFirstSlot) {
   LineRecord team = team_with_lines({-35, -30}, 2);
   team.set(line::cur_line_slot, 0);

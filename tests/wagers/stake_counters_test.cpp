@@ -5,9 +5,14 @@
 namespace tb::wagers {
 namespace {
 
-// An NFL team whose current line is in slot 2 and current total in slot 3.
+// An NFL team whose current line (-3.5) is in slot 2 and current total (45) in slot 3.
 LineRecord nfl_team() {
   LineRecord team = new_team_record(Sport('3'), "261221", 7, "BEARS");
+  team.set(line::slot_line(1), -30);
+  team.set(line::slot_line(2), -35);
+  team.set(line::slot_total(1), 440);
+  team.set(line::slot_total(2), 445);
+  team.set(line::slot_total(3), 450);
   team.set(line::cur_line_slot, 2);
   team.set(line::line_slots_used, 2);
   team.set(line::cur_total_slot, 3);
@@ -55,19 +60,19 @@ struct CounterCase {
 
 TEST(StakeCounters, EachKindAddsToItsHandleAndToTheActionAtItsLine) {
   const CounterCase cases[] = {
-      {nfl_team(), [](LineRecord& t) { return add_straight_stake(t, 100, false); }, {100, 0, 0, 0, 100, 0, 0},
+      {nfl_team(), [](LineRecord& t) { return add_straight_stake(t, 100, false, -35); }, {100, 0, 0, 0, 100, 0, 0},
        "straight: handle and the current line"},
-      {nfl_team(), [](LineRecord& t) { return add_straight_stake(t, 100, true); }, {100, 0, 0, 0, -100, 0, 0},
+      {nfl_team(), [](LineRecord& t) { return add_straight_stake(t, 100, true, -35); }, {100, 0, 0, 0, -100, 0, 0},
        "a layoff's straight stake comes off the line action"},
-      {nfl_team(), [](LineRecord& t) { return add_total_stake(t, 50, Side::kOver); }, {0, 50, 0, 0, 0, 50, 0},
+      {nfl_team(), [](LineRecord& t) { return add_total_stake(t, 50, Side::kOver, 450); }, {0, 50, 0, 0, 0, 50, 0},
        "over at total 3: slot 3"},
-      {nfl_team(), [](LineRecord& t) { return add_total_stake(t, 50, Side::kUnder); }, {0, 50, 0, 0, 0, 0, 50},
+      {nfl_team(), [](LineRecord& t) { return add_total_stake(t, 50, Side::kUnder, 450); }, {0, 50, 0, 0, 0, 0, 50},
        "under at total 3: slot 7"},
-      {nfl_team(), [](LineRecord& t) { return add_parlay_share(t, 100, Side::kSide); }, {0, 0, 100, 0, 100, 0, 0},
+      {nfl_team(), [](LineRecord& t) { return add_parlay_share(t, 100, Side::kSide, -35); }, {0, 0, 100, 0, 100, 0, 0},
        "a parlay side: parlay handle and line action"},
-      {nfl_team(), [](LineRecord& t) { return add_parlay_share(t, 100, Side::kUnder); }, {0, 100, 100, 0, 0, 0, 100},
+      {nfl_team(), [](LineRecord& t) { return add_parlay_share(t, 100, Side::kUnder, 450); }, {0, 100, 100, 0, 0, 0, 100},
        "a parlay under: parlay and total handles and the under action"},
-      {nfl_team(), [](LineRecord& t) { return add_teaser_share(t, 25); }, {25, 0, 0, 25, 25, 0, 0},
+      {nfl_team(), [](LineRecord& t) { return add_teaser_share(t, 25, -35); }, {25, 0, 0, 25, 25, 0, 0},
        "a teaser share goes to the teaser and the straight handles"},
       {baseball_team(), [](LineRecord& t) { return add_baseball_side_stake(t, 100, false); },
        {100, 0, 0, 0, 100, 0, 0}, "baseball side: the current money line"},
@@ -87,13 +92,13 @@ TEST(StakeCounters, EachKindAddsToItsHandleAndToTheActionAtItsLine) {
 TEST(StakeCounters, ASumTooLargeForItsCounterIsReported) {
   LineRecord team = nfl_team();
   team.set(line::slot_line_action(2), 999'900);
-  EXPECT_FALSE(add_straight_stake(team, 100, false)) << "1,000,000 does not fit six digits";
+  EXPECT_FALSE(add_straight_stake(team, 100, false, -35)) << "1,000,000 does not fit six digits";
   LineRecord other = nfl_team();
   other.set(line::slot_line_action(2), 999'900);
-  EXPECT_TRUE(add_straight_stake(other, 99, false)) << "999,999 still fits";
+  EXPECT_TRUE(add_straight_stake(other, 99, false, -35)) << "999,999 still fits";
   LineRecord layoff = nfl_team();
   layoff.set(line::slot_line_action(2), -999'900);
-  EXPECT_FALSE(add_straight_stake(layoff, 100, true)) << "nor does -1,000,000";
+  EXPECT_FALSE(add_straight_stake(layoff, 100, true, -35)) << "nor does -1,000,000";
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+// An office lacking one of its seven sport control records ("1000000000" to "7000000000"):
+// the record is never written again by a program, only restored from the schedule's file,
+// so every program that needs one names it and says how.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "common/indexed_file.h"
+#include "common/sport.h"
+#include "common/terminal.h"
+
+namespace tb {
+
+// The key of the first of `sports` whose control record is missing.
+std::optional<std::string> missing_control(LineFile& lines, std::span<const Sport> sports);
+// "Control Record 3000000000 Missing ...", waiting for one character.
+void show_missing_control(Terminal& terminal, const std::string& key);
+
+}  // namespace tb
