@@ -96,7 +96,9 @@ TEST(LineSlots, AStakeIsCountedAtTheSlotOfTheLineSeenAndTheCurrentLineStays) {
     EXPECT_EQ(slot_for_line(c.team, c.seen), c.slot) << c.comment;
     EXPECT_EQ(c.team.get(line::cur_line_slot), c.current) << c.comment;
     EXPECT_EQ(c.team.get(line::line_slots_used), c.used) << c.comment;
-    if (c.slot != 0) EXPECT_EQ(c.team.get(line::slot_line(c.slot)), c.line_in_slot) << c.comment;
+    if (c.slot != 0) {
+      EXPECT_EQ(c.team.get(line::slot_line(c.slot)), c.line_in_slot) << c.comment;
+    }
   }
 }
 

@@ -85,8 +85,9 @@ TEST(RefusedParlay, SharesOfALastWriteRefusedAreTakenBack) {
       EXPECT_EQ(after.get(line::parlay_handle), team.parlay_handle) << c.name << " team " << team.team_no;
       EXPECT_EQ(after.get(team.sport == '6' ? line::ml_action(1) : line::slot_line_action(1)), team.action)
           << c.name << " team " << team.team_no;
-      if (team.sport != '6')  // a baseball record keeps its pitcher there
+      if (team.sport != '6') {  // a baseball record keeps its pitcher there
         EXPECT_EQ(after.get(line::teaser_handle), 0) << c.name << " team " << team.team_no;
+      }
       EXPECT_EQ(after.get(line::straight_handle), 0) << c.name << " team " << team.team_no;
     }
   }
