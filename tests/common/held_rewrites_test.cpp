@@ -1,9 +1,9 @@
 // A pass that rewrites or deletes the record it has just read, inside a unit of work, has its
-// rewrites and deletes held and written in runs. Whatever else touches the file in between (the pass itself or
-// another open file), every access sees every rewrite made before it, the pass meets each
-// record once in key order, a rollback takes the held changes back, and the unit's commit
-// writes them all. Each case runs with runs of 1, 2 and 3 records and with the office's own,
-// so every boundary of a run falls before, on and after the access in between.
+// rewrites and deletes held and written in runs. Whatever else touches the file in between
+// (the pass itself or another open file), every access sees every change made before it, the
+// pass meets each record once in key order, a rollback takes the held changes back, and the
+// unit's commit writes them all. Each case runs with runs of 1, 2 and 3 records and with the
+// office's own, so every boundary of a run falls before, on and after the access in between.
 #include <gtest/gtest.h>
 
 #include <functional>
