@@ -80,6 +80,11 @@ bool Storage::holds_for(const FileKind& file, const void* holder) const {
   return run.count > 0 && run.holder == holder;
 }
 
+bool Storage::holds_deletes_for_another(const FileKind& file, const void* holder) const {
+  const HeldRun& run = held_[file.number];
+  return run.count > 0 && run.deletes && run.holder != holder;
+}
+
 bool Storage::holds_delete_of(const FileKind& file, const void* holder, std::string_view key) const {
   const HeldRun& run = held_[file.number];
   return holds_for(file, holder) && run.deletes && last_held_key(file) == key;

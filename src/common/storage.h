@@ -62,12 +62,14 @@ class Storage {
   // before any access to the file but the holder's next read (the cursors ask for it), and at
   // every unit boundary (the unit of work asks for it); a rollback drops them. So a run is
   // what a pass changed between two positionings: the statement's range covers the records
-  // the pass read, never those it skipped (a settlement pass starts past an account's other
-  // dates, four records of five; a purge walks past the masters and the wagers it keeps).
+  // the pass read (those it left as they were stay so), never those it skipped (a settlement
+  // pass starts past an account's other dates, four records of five).
   // `holder` is the cursor that read the record; the run stays its own until it is written.
   void hold_rewrite(const FileKind& file, const void* holder, std::string_view record);
   void hold_delete(const FileKind& file, const void* holder, std::string_view key);
   bool holds_for(const FileKind& file, const void* holder) const;
+  // Another cursor holds deletes of the file: one may be of the record this one stands on.
+  bool holds_deletes_for_another(const FileKind& file, const void* holder) const;
   // The holder's last held change deletes `key`: the record is gone for it already.
   bool holds_delete_of(const FileKind& file, const void* holder, std::string_view key) const;
   void flush_held(const FileKind& file);

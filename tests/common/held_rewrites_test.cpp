@@ -515,5 +515,38 @@ TEST(HeldDeletes, ADeleteThatFindsNoRecordFailsTheUnit) {
   EXPECT_EQ(committed(test), expected) << "the failed unit left the file as it was";
 }
 
+// Two files stand on the same record, read by both before either changed it; the first one
+// deletes it: for the second it is gone, whether it deletes or rewrites it.
+TEST(HeldDeletes, ARecordDeletedByOneFileIsGoneForAnotherStandingOnIt) {
+  const std::function<FileStatus(ScoreFile&)> changes[] = {
+      [](ScoreFile& second) { return second.erase("K000"); },
+      [](ScoreFile& second) { return second.rewrite(counted("K000", "000004")); },
+  };
+  for (std::size_t limit : kRunLimits) {
+    for (const auto& change : changes) {
+      testing::TestOffice test;
+      fill(test.office());
+      test.office().storage().set_held_run_limit(limit);
+      ScoreFile first(test.office()), second(test.office());
+      first.open_input_output();
+      second.open_input_output();
+      ScoreRecord record;
+      {
+        UnitOfWork unit(test.office());
+        ASSERT_TRUE(first.read_next(record).is_ok());
+        ASSERT_TRUE(second.read_next(record).is_ok());
+        ASSERT_TRUE(first.erase("K000").is_ok());
+        EXPECT_EQ(change(second), FileStatus::not_found()) << "runs of " << limit;
+        ASSERT_TRUE(second.read_next(record).is_ok());
+        EXPECT_EQ(record.bytes(), "K002000000") << "runs of " << limit;
+        unit.commit();
+      }
+      std::map<std::string, std::string> expected;
+      for (int n = 2; n <= 18; n += 2) expected["K" + digits_text(n, 3)] = "000000";
+      EXPECT_EQ(committed(test), expected) << "runs of " << limit;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tb
