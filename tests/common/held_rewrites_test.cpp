@@ -41,9 +41,11 @@ std::map<std::string, std::string> committed(const testing::TestOffice& test) {
   return records;
 }
 
-// The pass: read next to the end, rewriting each record with its count plus one; after the
-// record `at`, once, the access in between.
-std::vector<std::string> counting_pass(ScoreFile& pass, std::string_view at, const std::function<void()>& between) {
+// A pass: read next to the end, changing each record as `change` does; after the record
+// `at`, once, the access in between. Returns the records it met.
+using Change = std::function<void(ScoreFile& pass, std::string_view key, std::string_view count)>;
+std::vector<std::string> changing_pass(ScoreFile& pass, std::string_view at, const std::function<void()>& between,
+                                       const Change& change) {
   std::vector<std::string> visited;
   ScoreRecord record;
   bool done = false;
@@ -51,13 +53,49 @@ std::vector<std::string> counting_pass(ScoreFile& pass, std::string_view at, con
     std::string key(record.bytes().substr(0, 4));
     visited.push_back(key + std::string(record.bytes().substr(4)));
     if (visited.size() > 40) break;  // the pass does not move on
-    EXPECT_TRUE(pass.rewrite(counted(key, digits_text(std::stoi(std::string(record.bytes().substr(4))) + 1, 6))).is_ok());
+    change(pass, key, record.bytes().substr(4));
     if (key == at && !done) {
       done = true;
       between();
     }
   }
   return visited;
+}
+
+// The counting pass: each record rewritten with its count plus one.
+std::vector<std::string> counting_pass(ScoreFile& pass, std::string_view at, const std::function<void()>& between) {
+  return changing_pass(pass, at, between, [](ScoreFile& pass, std::string_view key, std::string_view count) {
+    EXPECT_TRUE(pass.rewrite(counted(key, digits_text(std::stoi(std::string(count)) + 1, 6))).is_ok());
+  });
+}
+
+// What one pass over a fresh file met, what the access in between returned, and the file
+// its committed unit left.
+struct PassRun {
+  std::string seen;
+  std::vector<std::string> visited;
+  std::map<std::string, std::string> after;
+};
+using Pass = std::vector<std::string> (*)(ScoreFile& pass, std::string_view at, const std::function<void()>& between);
+using Between = std::function<std::string(ScoreFile& pass, ScoreFile& other)>;
+
+// The pass in one unit, with runs of `limit` records; after K004, `between` with a second
+// file open on the same records.
+PassRun run_pass(Pass pass_over, std::size_t limit, const Between& between) {
+  testing::TestOffice test;
+  fill(test.office());
+  test.office().storage().set_held_run_limit(limit);
+  ScoreFile pass(test.office()), other(test.office());
+  pass.open_input_output();
+  other.open_input_output();
+  PassRun run;
+  {
+    UnitOfWork unit(test.office());
+    run.visited = pass_over(pass, "K004", [&] { run.seen = between(pass, other); });
+    unit.commit();
+  }
+  run.after = committed(test);
+  return run;
 }
 
 std::map<std::string, std::string> all_counted_once() {
@@ -78,24 +116,30 @@ std::vector<std::string> joined(std::vector<std::string> a, const std::vector<st
   return a;
 }
 
+// A case of an access between the changes of a pass: after the pass changed K004, what
+// happens and what it returns (the record read, as key and count, or the status), the
+// records the pass met, and the changes to what the pass alone leaves (an empty count: the
+// record is gone).
+struct BetweenCase {
+  const char* comment;
+  Between between;
+  std::string seen;
+  std::vector<std::string> visited;
+  std::map<std::string, std::string> after;
+};
+
+std::string read(ScoreFile& file, std::string_view key) {
+  ScoreRecord record;
+  return file.read(key, record).is_ok() ? std::string(record.bytes()) : "not found";
+}
+
+std::string next(ScoreFile& file) {
+  ScoreRecord record;
+  return file.read_next(record).is_ok() ? std::string(record.bytes()) : "end";
+}
+
 TEST(HeldRewrites, EveryAccessBetweenTheRewritesOfAPassSeesThem) {
-  struct Case {
-    const char* comment;
-    // After the pass rewrote K004: what happens, and what it returns (the record read, as
-    // key and count, or the status).
-    std::function<std::string(ScoreFile& pass, ScoreFile& other)> between;
-    std::string seen;
-    std::vector<std::string> visited;
-    std::map<std::string, std::string> after;  // changes to "every record counted once"
-  };
-  auto read = [](ScoreFile& file, std::string_view key) {
-    ScoreRecord record;
-    return file.read(key, record).is_ok() ? std::string(record.bytes()) : "not found";
-  };
-  auto next = [](ScoreFile& file) {
-    ScoreRecord record;
-    return file.read_next(record).is_ok() ? std::string(record.bytes()) : "end";
-  };
+  using Case = BetweenCase;
   const std::vector<std::string> first_three = {"K000000000", "K002000000", "K004000000"};
   const std::vector<std::string> all = each_once_from(0);
   const Case cases[] = {
@@ -148,27 +192,15 @@ TEST(HeldRewrites, EveryAccessBetweenTheRewritesOfAPassSeesThem) {
   };
   for (std::size_t limit : kRunLimits) {
     for (const auto& c : cases) {
-      testing::TestOffice test;
-      fill(test.office());
-      test.office().storage().set_held_run_limit(limit);
-      ScoreFile pass(test.office()), other(test.office());
-      pass.open_input_output();
-      other.open_input_output();
-      std::string seen;
-      std::vector<std::string> visited;
-      {
-        UnitOfWork unit(test.office());
-        visited = counting_pass(pass, "K004", [&] { seen = c.between(pass, other); });
-        unit.commit();
-      }
+      const PassRun run = run_pass(counting_pass, limit, c.between);
       std::string label = std::string(c.comment) + ", runs of " + std::to_string(limit);
-      EXPECT_EQ(seen, c.seen) << label;
-      EXPECT_EQ(visited, c.visited) << label;
+      EXPECT_EQ(run.seen, c.seen) << label;
+      EXPECT_EQ(run.visited, c.visited) << label;
       std::map<std::string, std::string> after = all_counted_once();
       for (const auto& [key, count] : c.after) {
         if (count.empty()) after.erase(key); else after[key] = count;
       }
-      EXPECT_EQ(committed(test), after) << label;
+      EXPECT_EQ(run.after, after) << label;
     }
   }
 }
@@ -273,44 +305,16 @@ TEST(HeldRewrites, ARewriteThatFindsNoRecordFailsTheUnit) {
   EXPECT_EQ(committed(test), expected) << "the failed unit left the file as it was";
 }
 
-// The deleting pass (the purge): read next to the end, deleting every record but K006 and
-// K012, so that a run's range spans records the pass keeps; after the record `at`, once, the
-// access in between.
+// The deleting pass (the purge): every record deleted but K006 and K012, so that a run's
+// range spans records the pass keeps.
 std::vector<std::string> deleting_pass(ScoreFile& pass, std::string_view at, const std::function<void()>& between) {
-  std::vector<std::string> visited;
-  ScoreRecord record;
-  bool done = false;
-  while (pass.read_next(record).is_ok()) {
-    std::string key(record.bytes().substr(0, 4));
-    visited.push_back(std::string(record.bytes()));
-    if (visited.size() > 40) break;  // the pass does not move on
+  return changing_pass(pass, at, between, [](ScoreFile& pass, std::string_view key, std::string_view) {
     if (key != "K006" && key != "K012") EXPECT_TRUE(pass.erase(key).is_ok()) << key;
-    if (key == at && !done) {
-      done = true;
-      between();
-    }
-  }
-  return visited;
+  });
 }
 
 TEST(HeldDeletes, EveryAccessBetweenTheDeletesOfAPassSeesThem) {
-  struct Case {
-    const char* comment;
-    // After the pass deleted K004: what happens, and what it returns (the record read, or
-    // the status).
-    std::function<std::string(ScoreFile& pass, ScoreFile& other)> between;
-    std::string seen;
-    std::vector<std::string> visited;
-    std::map<std::string, std::string> after;  // changes to "only K006 and K012 left"
-  };
-  auto read = [](ScoreFile& file, std::string_view key) {
-    ScoreRecord record;
-    return file.read(key, record).is_ok() ? std::string(record.bytes()) : "not found";
-  };
-  auto next = [](ScoreFile& file) {
-    ScoreRecord record;
-    return file.read_next(record).is_ok() ? std::string(record.bytes()) : "end";
-  };
+  using Case = BetweenCase;
   auto code = [](FileStatus status) { return std::string(status.code()); };
   const std::vector<std::string> all = each_once_from(0);
   const std::vector<std::string> first_three = {"K000000000", "K002000000", "K004000000"};
@@ -364,25 +368,15 @@ TEST(HeldDeletes, EveryAccessBetweenTheDeletesOfAPassSeesThem) {
   };
   for (std::size_t limit : kRunLimits) {
     for (const auto& c : cases) {
-      testing::TestOffice test;
-      fill(test.office());
-      test.office().storage().set_held_run_limit(limit);
-      ScoreFile pass(test.office()), other(test.office());
-      pass.open_input_output();
-      other.open_input_output();
-      std::string seen;
-      std::vector<std::string> visited;
-      {
-        UnitOfWork unit(test.office());
-        visited = deleting_pass(pass, "K004", [&] { seen = c.between(pass, other); });
-        unit.commit();
-      }
+      const PassRun run = run_pass(deleting_pass, limit, c.between);
       std::string label = std::string(c.comment) + ", runs of " + std::to_string(limit);
-      EXPECT_EQ(seen, c.seen) << label;
-      EXPECT_EQ(visited, c.visited) << label;
+      EXPECT_EQ(run.seen, c.seen) << label;
+      EXPECT_EQ(run.visited, c.visited) << label;
       std::map<std::string, std::string> after = {{"K006", "000000"}, {"K012", "000000"}};
-      for (const auto& [key, count] : c.after) after[key] = count;
-      EXPECT_EQ(committed(test), after) << label;
+      for (const auto& [key, count] : c.after) {
+        if (count.empty()) after.erase(key); else after[key] = count;
+      }
+      EXPECT_EQ(run.after, after) << label;
     }
   }
 }
