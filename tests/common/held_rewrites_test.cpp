@@ -257,30 +257,43 @@ TEST(HeldRewrites, OnlyACommittedUnitKeepsThem) {
 }
 
 // The file object of the pass starts over, or goes away and another is opened, while its
-// rewrites are held: the file read next from its start shows them.
+// rewrites or deletes are held: the file read next from its start shows them.
 TEST(HeldRewrites, AFileOpenedAfterThePassReadsItsRewrites) {
-  const std::vector<std::string> expected = joined({"K000000001", "K002000001", "K004000001"}, each_once_from(6));
-  for (bool same_file : {true, false}) {
-    testing::TestOffice test;
-    fill(test.office());
-    UnitOfWork unit(test.office());
-    auto pass = std::make_unique<ScoreFile>(test.office());
-    ScoreRecord record;
-    pass->open_input_output();
-    for (int n = 0; n < 3 && pass->read_next(record).is_ok(); ++n) {
-      ASSERT_TRUE(pass->rewrite(counted(record.bytes().substr(0, 4), "000001")).is_ok());
+  struct Case {
+    const char* comment;
+    Change change;  // of each of the first three records
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"rewritten", [](ScoreFile& pass, std::string_view key, std::string_view) {
+         ASSERT_TRUE(pass.rewrite(counted(key, "000001")).is_ok());
+       },
+       joined({"K000000001", "K002000001", "K004000001"}, each_once_from(6))},
+      {"deleted", [](ScoreFile& pass, std::string_view key, std::string_view) { ASSERT_TRUE(pass.erase(key).is_ok()); },
+       each_once_from(6)},
+  };
+  for (const auto& c : cases) {
+    for (bool same_file : {true, false}) {
+      testing::TestOffice test;
+      fill(test.office());
+      UnitOfWork unit(test.office());
+      auto pass = std::make_unique<ScoreFile>(test.office());
+      ScoreRecord record;
+      pass->open_input_output();
+      for (int n = 0; n < 3 && pass->read_next(record).is_ok(); ++n)
+        c.change(*pass, record.bytes().substr(0, 4), record.bytes().substr(4));
+      if (same_file) {
+        pass->close();
+      } else {
+        pass.reset();
+        pass = std::make_unique<ScoreFile>(test.office());  // perhaps where the first one was
+      }
+      pass->open_input_output();
+      std::vector<std::string> seen;
+      while (pass->read_next(record).is_ok()) seen.emplace_back(record.bytes());
+      EXPECT_EQ(seen, c.expected) << c.comment << (same_file ? ", the pass closed and opened again" : ", a new file");
+      unit.commit();
     }
-    if (same_file) {
-      pass->close();
-    } else {
-      pass.reset();
-      pass = std::make_unique<ScoreFile>(test.office());  // perhaps where the first one was
-    }
-    pass->open_input_output();
-    std::vector<std::string> seen;
-    while (pass->read_next(record).is_ok()) seen.emplace_back(record.bytes());
-    EXPECT_EQ(seen, expected) << (same_file ? "the pass closed and opened again" : "a new file");
-    unit.commit();
   }
 }
 
@@ -458,32 +471,6 @@ TEST(HeldDeletes, OnlyACommittedUnitKeepsThem) {
       for (const auto& [key, count] : committed(test)) left.push_back(key);
       EXPECT_EQ(left, c.left) << c.comment << ", runs of " << limit;
     }
-  }
-}
-
-// The file object of the pass starts over, or goes away and another is opened, while its
-// deletes are held: the file read next from its start no longer has the records.
-TEST(HeldDeletes, AFileOpenedAfterThePassMissesTheDeletedRecords) {
-  for (bool same_file : {true, false}) {
-    testing::TestOffice test;
-    fill(test.office());
-    UnitOfWork unit(test.office());
-    auto pass = std::make_unique<ScoreFile>(test.office());
-    ScoreRecord record;
-    pass->open_input_output();
-    for (int n = 0; n < 3 && pass->read_next(record).is_ok(); ++n)
-      ASSERT_TRUE(pass->erase(record.bytes().substr(0, 4)).is_ok());
-    if (same_file) {
-      pass->close();
-    } else {
-      pass.reset();
-      pass = std::make_unique<ScoreFile>(test.office());  // perhaps where the first one was
-    }
-    pass->open_input_output();
-    std::vector<std::string> seen;
-    while (pass->read_next(record).is_ok()) seen.emplace_back(record.bytes());
-    EXPECT_EQ(seen, each_once_from(6)) << (same_file ? "the pass closed and opened again" : "a new file");
-    unit.commit();
   }
 }
 
