@@ -1,8 +1,9 @@
-// The held rewrites of the storage: the records a pass rewrote as it read them, kept in key
-// order and written to their file in one ranged statement. The statement walks the range
-// once and takes each row's new record from held_record(key), an application function that
-// answers from the run being written; the rows of the range that were not rewritten keep
-// theirs. Every held record must meet its row: the count of rows changed is checked.
+// The held rewrites and deletes of the storage: the records a pass rewrote or deleted as it
+// read them, kept in key order and written to their file in one ranged statement. The
+// statement walks the range once and asks held_record(key), an application function that
+// answers from the run being written, for each row's new record (or whether to delete it);
+// the rows of the range that the pass did not change keep theirs. Every held change must meet
+// its row: the count of rows changed is checked.
 #include <algorithm>
 
 #include "common/office.h"
@@ -10,8 +11,8 @@
 
 namespace tb {
 
-std::string_view Storage::HeldRun::record(std::size_t i) const {
-  return std::string_view(records).substr(i * file->record_length, file->record_length);
+std::string_view Storage::HeldRun::entry(std::size_t i) const {
+  return std::string_view(entries).substr(i * width(), width());
 }
 
 std::string_view Storage::HeldRun::find(std::string_view wanted) {
@@ -26,7 +27,7 @@ std::string_view Storage::HeldRun::find(std::string_view wanted) {
     hint = low;
   }
   while (hint < count && key(hint) < wanted) ++hint;
-  if (hint < count && key(hint) == wanted) return record(hint);
+  if (hint < count && key(hint) == wanted) return entry(hint);
   return {};
 }
 
@@ -48,16 +49,28 @@ void Storage::held_record(sqlite3_context* context, int, sqlite3_value** argv) {
 }
 
 void Storage::hold_rewrite(const FileKind& file, const void* holder, std::string_view record) {
+  hold(file, holder, record, false);
+}
+
+void Storage::hold_delete(const FileKind& file, const void* holder, std::string_view key) {
+  hold(file, holder, key, true);
+}
+
+void Storage::hold(const FileKind& file, const void* holder, std::string_view entry, bool deletes) {
   HeldRun& run = held_[file.number];
-  std::string_view key = record.substr(0, file.key_length);
-  if (run.count > 0 && (run.holder != holder || key < last_held_key(file))) flush_held(file);
+  std::string_view key = entry.substr(0, file.key_length);
+  if (run.count > 0 && (run.holder != holder || run.deletes != deletes || key < last_held_key(file)))
+    flush_held(file);
+  // The same record rewritten again: the last rewrite stands. (A deleted one is never held
+  // again: the cursor finds it gone.)
   if (run.count > 0 && key == last_held_key(file)) {
-    run.records.replace((run.count - 1) * file.record_length, file.record_length, record);
+    run.entries.replace((run.count - 1) * run.width(), run.width(), entry);
     return;
   }
   run.file = &file;
   run.holder = holder;
-  run.records.append(record);
+  run.deletes = deletes;
+  run.entries.append(entry);
   ++run.count;
   if (run.count >= held_run_limit_) flush_held(file);
 }
@@ -65,6 +78,16 @@ void Storage::hold_rewrite(const FileKind& file, const void* holder, std::string
 bool Storage::holds_for(const FileKind& file, const void* holder) const {
   const HeldRun& run = held_[file.number];
   return run.count > 0 && run.holder == holder;
+}
+
+bool Storage::holds_deletes_for_another(const FileKind& file, const void* holder) const {
+  const HeldRun& run = held_[file.number];
+  return run.count > 0 && run.deletes && run.holder != holder;
+}
+
+bool Storage::holds_delete_of(const FileKind& file, const void* holder, std::string_view key) const {
+  const HeldRun& run = held_[file.number];
+  return holds_for(file, holder) && run.deletes && last_held_key(file) == key;
 }
 
 std::string_view Storage::last_held_key(const FileKind& file) const {
@@ -76,7 +99,11 @@ void Storage::flush_held(const FileKind& file) {
   HeldRun& run = held_[file.number];
   if (run.count == 0) return;
   std::string table(file.name);
-  sqlite3_stmt* stmt = statement("UPDATE " + table + " SET record = held_record(key) WHERE key BETWEEN ?1 AND ?2 AND held_record(key) IS NOT NULL");
+  const std::string held_range = " WHERE key BETWEEN ?1 AND ?2 AND held_record(key) IS NOT NULL";
+  sqlite3_stmt* stmt = statement(run.deletes ? "DELETE FROM " + table + held_range
+                                             : "UPDATE " + table + " SET record = held_record(key)" + held_range);
+  const char* what = run.deletes ? "delete" : "rewrite";
+  const char* done = run.deletes ? "deleted" : "rewritten";
   std::string_view first = run.key(0), last = run.key(run.count - 1);
   sqlite3_bind_blob(stmt, 1, first.data(), int(first.size()), SQLITE_STATIC);
   sqlite3_bind_blob(stmt, 2, last.data(), int(last.size()), SQLITE_STATIC);
@@ -88,14 +115,14 @@ void Storage::flush_held(const FileKind& file) {
   sqlite3_clear_bindings(stmt);
   std::size_t written = rc == SQLITE_DONE ? std::size_t(sqlite3_changes(db_)) : 0;
   std::size_t held = run.count;
-  run.records.clear();
+  run.entries.clear();
   run.count = 0;
   run.holder = nullptr;
   bump_generation(file);
-  check(rc, "rewrite");
+  check(rc, what);
   if (written != held)
-    throw StorageError("rewrite failed in " + path_.string() + ": " + std::to_string(held - written) + " of " +
-                       std::to_string(held) + " records rewritten in " + table + " were no longer there");
+    throw StorageError(std::string(what) + " failed in " + path_.string() + ": " + std::to_string(held - written) +
+                       " of " + std::to_string(held) + " records " + done + " in " + table + " were no longer there");
 }
 
 void Storage::flush_all_held() {
@@ -105,7 +132,7 @@ void Storage::flush_all_held() {
 
 void Storage::drop_all_held() {
   for (HeldRun& run : held_) {
-    run.records.clear();
+    run.entries.clear();
     run.count = 0;
     run.holder = nullptr;
   }

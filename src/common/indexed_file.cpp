@@ -50,7 +50,11 @@ class IndexedFile::Cursor {
   // that could meet them.
   void flush_held() { storage_.flush_held(kind_); }
   bool holds_run() const { return storage_.holds_for(kind_, this); }
-  bool reads_current_record(std::string_view record) const;
+  // The file steps on from the record with this key, just read, and nothing changed it since.
+  bool reads_current_key(std::string_view key) const;
+  // A change of the record with this key, just read, may be held: inside a unit of work, and
+  // no other cursor holds deletes of the file that this one has not seen.
+  bool may_hold_change_of(std::string_view key) const;
 
   Storage& storage_;
   const FileKind& kind_;
@@ -249,24 +253,27 @@ FileStatus IndexedFile::Cursor::write(std::string_view record) {
   return FileStatus::ok();
 }
 
-bool IndexedFile::Cursor::reads_current_record(std::string_view record) const {
-  return stepping_ && stepping_generation_ == storage_.generation(kind_) && !position_inclusive_ &&
-         key_of(record) == position_;
+bool IndexedFile::Cursor::reads_current_key(std::string_view key) const {
+  return stepping_ && stepping_generation_ == storage_.generation(kind_) && !position_inclusive_ && key == position_;
+}
+
+bool IndexedFile::Cursor::may_hold_change_of(std::string_view key) const {
+  return reads_current_key(key) && !sqlite3_get_autocommit(storage_.db()) && !storage_.holds_deletes_for_another(kind_, this);
 }
 
 FileStatus IndexedFile::Cursor::rewrite(std::string_view record) {
+  if (storage_.holds_delete_of(kind_, this, key_of(record))) return FileStatus::not_found();
   // Rewriting the record just read keeps its key, so its place in the key order: this
   // file's own stepping statement may go on from it (the common pass that grades or posts
   // as it reads). Inside a unit of work the record is held and written with the rest of its
   // run, so the file does not change under the statement at all; the record is known to be
   // there, since nothing has changed the file since it was read.
-  bool rewrites_current = reads_current_record(record);
-  if (rewrites_current && record.size() == kind_.record_length && !sqlite3_get_autocommit(storage_.db())) {
+  if (may_hold_change_of(key_of(record)) && record.size() == kind_.record_length) {
     storage_.hold_rewrite(kind_, this, record);
     return FileStatus::ok();
   }
   flush_held();
-  rewrites_current = reads_current_record(record);
+  const bool rewrites_current = reads_current_key(key_of(record));
   sqlite3_stmt* stmt = rewrite_;
   Reset reset{stmt};
   bind_blob_for_one_step(stmt, 1, key_of(record));
@@ -279,6 +286,15 @@ FileStatus IndexedFile::Cursor::rewrite(std::string_view record) {
 }
 
 FileStatus IndexedFile::Cursor::erase(std::string_view key) {
+  // Deleting the record just read, inside a unit of work, is held like its rewrite (the purge
+  // that deletes as it reads): the file does not change under the stepping statement, which
+  // goes on from the deleted record's key. The record is known to be there; deleted again,
+  // it is not.
+  if (storage_.holds_delete_of(kind_, this, key)) return FileStatus::not_found();
+  if (may_hold_change_of(key)) {
+    storage_.hold_delete(kind_, this, key);
+    return FileStatus::ok();
+  }
   flush_held();
   sqlite3_stmt* stmt = storage_.statement("DELETE FROM " + table_ + " WHERE key = ?1");
   Reset reset{stmt};

@@ -54,18 +54,24 @@ class Storage {
   void end_reads();
   void when_files_busy(std::function<void()> tell_operator) { files_busy_ = std::move(tell_operator); }
 
-  // Held rewrites. A pass that rewrites the record it has just read, inside a unit of work,
-  // hands the record here instead of changing the file at once: the file stays unchanged
-  // under the pass's read-next statement, which steps on without seeking again. The held
-  // records of a file (its holder's, in rising key order) reach the file in one ranged
-  // statement when the run is full, before any access to the file but the holder's next
-  // read (the cursors ask for it), and at every unit boundary (the unit of work asks for
-  // it); a rollback drops them. So a run is what a pass rewrote between two positionings:
-  // the statement's range covers the records the pass read, never those it skipped (a
-  // settlement pass starts past an account's other dates, four records of five).
+  // Held rewrites and deletes. A pass that rewrites or deletes the record it has just read,
+  // inside a unit of work, hands the record (or its key) here instead of changing the file at
+  // once: the file stays unchanged under the pass's read-next statement, which steps on
+  // without seeking again. The held records of a file (its holder's, in rising key order, all
+  // rewrites or all deletes) reach the file in one ranged statement when the run is full,
+  // before any access to the file but the holder's next read (the cursors ask for it), and at
+  // every unit boundary (the unit of work asks for it); a rollback drops them. So a run is
+  // what a pass changed between two positionings: the statement's range covers the records
+  // the pass read (those it left as they were stay so), never those it skipped (a settlement
+  // pass starts past an account's other dates, four records of five).
   // `holder` is the cursor that read the record; the run stays its own until it is written.
   void hold_rewrite(const FileKind& file, const void* holder, std::string_view record);
+  void hold_delete(const FileKind& file, const void* holder, std::string_view key);
   bool holds_for(const FileKind& file, const void* holder) const;
+  // Another cursor holds deletes of the file: one may be of the record this one stands on.
+  bool holds_deletes_for_another(const FileKind& file, const void* holder) const;
+  // The holder's last held change deletes `key`: the record is gone for it already.
+  bool holds_delete_of(const FileKind& file, const void* holder, std::string_view key) const;
   void flush_held(const FileKind& file);
   void flush_all_held();
   void drop_all_held();
@@ -79,14 +85,17 @@ class Storage {
   struct HeldRun {
     const FileKind* file = nullptr;
     const void* holder = nullptr;
-    std::string records;  // `count` records of the file's length, in rising key order
+    bool deletes = false;  // the run holds keys to delete, not records to rewrite
+    std::string entries;   // `count` records of the file's length (or keys), in rising key order
     std::size_t count = 0;
     std::size_t hint = 0;  // where the last lookup ended: the ranged statement asks in key order
-    std::string_view record(std::size_t i) const;
-    std::string_view key(std::size_t i) const { return record(i).substr(0, file->key_length); }
-    // The record held for `key`, or empty.
+    std::size_t width() const { return deletes ? file->key_length : file->record_length; }
+    std::string_view entry(std::size_t i) const;
+    std::string_view key(std::size_t i) const { return entry(i).substr(0, file->key_length); }
+    // The record (or key) held for `key`, or empty.
     std::string_view find(std::string_view key);
   };
+  void hold(const FileKind& file, const void* holder, std::string_view entry, bool deletes);
   // The key of the last record held for the file (empty when none).
   std::string_view last_held_key(const FileKind& file) const;
   void add_held_record_function();
