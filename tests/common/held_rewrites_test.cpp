@@ -322,7 +322,9 @@ TEST(HeldRewrites, ARewriteThatFindsNoRecordFailsTheUnit) {
 // range spans records the pass keeps.
 std::vector<std::string> deleting_pass(ScoreFile& pass, std::string_view at, const std::function<void()>& between) {
   return changing_pass(pass, at, between, [](ScoreFile& pass, std::string_view key, std::string_view) {
-    if (key != "K006" && key != "K012") EXPECT_TRUE(pass.erase(key).is_ok()) << key;
+    if (key != "K006" && key != "K012") {
+      EXPECT_TRUE(pass.erase(key).is_ok()) << key;
+    }
   });
 }
 
@@ -411,9 +413,12 @@ TEST(HeldDeletes, RewritesAndDeletesOfOnePassAllLand) {
         std::string key(record.bytes().substr(0, 4));
         visited.push_back(key);
         // K000, K004, K008, K012, K016 deleted (K008 after a rewrite); K002, K006... counted once.
-        if (key == "K008") EXPECT_TRUE(pass.rewrite(counted(key, "000005")).is_ok());
-        if (key == "K000" || key == "K004" || key == "K008" || key == "K012" || key == "K016")
+        if (key == "K008") {
+          EXPECT_TRUE(pass.rewrite(counted(key, "000005")).is_ok());
+        }
+        if (key == "K000" || key == "K004" || key == "K008" || key == "K012" || key == "K016") {
           EXPECT_TRUE(pass.erase(key).is_ok()) << key;
+        }
         else
           EXPECT_TRUE(pass.rewrite(counted(key, "000001")).is_ok()) << key;
       }
