@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/cli.h"
 #include "support/test_office.h"
 
 namespace tb {
@@ -130,11 +131,8 @@ TEST(NcursesTerminal, AnInputThatIsNoTerminalIsAOneLineError) {
   // A program spinning on the input that never comes is stopped by its limit of CPU time.
   std::string line = "ulimit -t 20; TERM=xterm " TALLYBOOK_BINARY " --db " + office.db_path().string() +
                      " ledger 06 </dev/null 2>&1";
-  FILE* pipe = popen(line.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string said;
-  for (char buffer[256]; std::fgets(buffer, sizeof buffer, pipe);) said += buffer;
-  int status = pclose(pipe);
+  int status = 0;
+  const std::string said = testing::output_of(line, &status);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 2);
   EXPECT_EQ(said, "tallybook: standard input is not a terminal: run the program at the operator's terminal, "

@@ -12,21 +12,10 @@
 #include <thread>
 
 #include "ledger/ledger_run.h"
+#include "support/cli.h"
 
 namespace tb::testing {
 namespace {
-
-// Runs a shell command and returns what it wrote on its standard output.
-std::string output_of(const std::string& command, int* status = nullptr) {
-  std::string text;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return text;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-  int rc = pclose(pipe);
-  if (status) *status = rc;
-  return text;
-}
 
 // A tmux server of its own (own socket, no configuration), ended with the test.
 class TmuxPane {

@@ -178,11 +178,8 @@ TEST(CommandLine, AnUnknownTerminalIsAnErrorOfTheCommand) {
   testing::TestOffice test;
   std::string line = "TERM=no-such-terminal " TALLYBOOK_BINARY " --db " + test.db_path().string() +
                      " ledger 99 </dev/null 2>&1";
-  FILE* pipe = popen(line.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string said;
-  for (char buffer[256]; std::fgets(buffer, sizeof buffer, pipe);) said += buffer;
-  int status = pclose(pipe);
+  int status = 0;
+  const std::string said = testing::output_of(line, &status);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 2);
   EXPECT_TRUE(said.starts_with("tallybook: ")) << said;
