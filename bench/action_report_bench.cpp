@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <random>
 #include <sstream>
 
 #include "common/indexed_file.h"
 #include "common/scripted_terminal.h"
 #include "common/unit_of_work.h"
 #include "setup/setup.h"
+#include "support/fresh_folder.h"
 #include "support/record_builders.h"
 
 namespace tb {
@@ -67,9 +67,7 @@ void write_office(Office& office) {
 
 int main() {
   using namespace tb;
-  std::random_device seed;
-  auto folder = std::filesystem::temp_directory_path() / ("tallybook-bench-" + std::to_string(seed()));
-  std::filesystem::create_directories(folder);
+  auto folder = testing::fresh_folder();
   {
     Office office = Office::create(folder / "office.db");
     write_office(office);

@@ -7,13 +7,13 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
-#include <random>
 #include <sstream>
 
 #include "common/indexed_file.h"
 #include "common/scripted_terminal.h"
 #include "common/unit_of_work.h"
 #include "review/review.h"
+#include "support/fresh_folder.h"
 #include "support/record_builders.h"
 
 namespace tb {
@@ -86,9 +86,7 @@ double purge_by_sql(const std::filesystem::path& db) {
 
 int main() {
   using namespace tb;
-  std::random_device seed;
-  auto folder = std::filesystem::temp_directory_path() / ("tallybook-bench-" + std::to_string(seed()));
-  std::filesystem::create_directories(folder);
+  auto folder = testing::fresh_folder();
   {
     Office office = Office::create(folder / "office.db");
     write_accounts(office);

@@ -13,7 +13,6 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -24,6 +23,7 @@
 #include "common/scripted_terminal.h"
 #include "common/unit_of_work.h"
 #include "settle/settle.h"
+#include "support/fresh_folder.h"
 #include "support/record_builders.h"
 
 namespace tb::bench {
@@ -333,13 +333,6 @@ double median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-std::filesystem::path new_folder() {
-  std::random_device seed;
-  auto folder = std::filesystem::temp_directory_path() / ("tallybook-bench-" + std::to_string(seed()));
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
 }  // namespace
 }  // namespace tb::bench
 
@@ -347,7 +340,7 @@ int main(int argc, char** argv) {
   using namespace tb::bench;
   int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   bool keep = argc > 2;
-  auto folder = keep ? std::filesystem::path(argv[2]) : new_folder();
+  auto folder = keep ? std::filesystem::path(argv[2]) : tb::testing::fresh_folder();
   std::filesystem::create_directories(folder);
   auto built = folder / "office.db", run_db = folder / "run.db";
   BenchOffice office = build_bench_office(built);

@@ -9,12 +9,12 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
-#include <random>
 #include <sstream>
 
 #include "common/indexed_file.h"
 #include "common/scripted_terminal.h"
 #include "common/unit_of_work.h"
+#include "support/fresh_folder.h"
 #include "support/record_builders.h"
 #include "wagers/wagers.h"
 
@@ -98,9 +98,7 @@ double unit_ms(Office& office, const std::filesystem::path& wal, bool sync) {
 
 int main() {
   using namespace tb;
-  std::random_device seed;
-  auto folder = std::filesystem::temp_directory_path() / ("tallybook-wagers-bench-" + std::to_string(seed()));
-  std::filesystem::create_directories(folder);
+  auto folder = testing::fresh_folder();
   {
     Office office = Office::create(folder / "office.db");
     UnitOfWork unit(office);

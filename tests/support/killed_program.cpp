@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <random>
 #include <stdexcept>
 #include <thread>
 
@@ -16,13 +15,6 @@
 extern char** environ;
 
 namespace tb::testing {
-
-std::filesystem::path fresh_folder() {
-  std::random_device seed;
-  auto folder = std::filesystem::temp_directory_path() / ("tallybook-kill-" + std::to_string(seed()));
-  std::filesystem::create_directories(folder);
-  return folder;
-}
 
 std::uintmax_t size_of(const std::filesystem::path& file) {
   std::error_code ec;

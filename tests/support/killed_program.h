@@ -12,13 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "support/fresh_folder.h"
 #include "support/test_office.h"
 
 namespace tb::testing {
 
 
-// A new folder of its own under the system's temporary folder.
-std::filesystem::path fresh_folder();
 // 0 for a file that does not exist (yet).
 std::uintmax_t size_of(const std::filesystem::path& file);
 bool transcript_shows(const std::filesystem::path& transcript, std::string_view text);
