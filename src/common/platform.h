@@ -17,6 +17,9 @@ struct Platform {
   const Clock& clock;
   // The caller's form around the program's fields; none when the program is called directly.
   const CallerForm* form = nullptr;
+  // Set by a call that refused its work whole and said why on standard error (a settlement
+  // run that posted nothing): called directly, the command then ends as failed.
+  bool refused = false;
 };
 
 }  // namespace tb

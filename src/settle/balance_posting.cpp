@@ -14,6 +14,13 @@ NetRecord net_record(std::string_view acct, Amount net_result) {
 
 constexpr int kNetDigits = 6;  // net_result: sign and six digits
 
+// The year-to-date amount is a four-digit statistic, not money owed: only the lowest four
+// digits of the net result take part, and the sum keeps four digits (+12,345 on 0 is 2,345).
+// The account's full figure for the year is the sum of its posted results.
+Amount ytd_after(Amount ytd, Amount net_result) {
+  return keep_low_order_digits(ytd + keep_low_order_digits(net_result, cust::kYtdDigits), cust::kYtdDigits);
+}
+
 }  // namespace
 
 bool prepare_net_file(CustFile& accounts, NetFile& nets) {
@@ -69,13 +76,12 @@ void post_net_results(CustFile& accounts, NetFile& nets, std::string_view run_da
     update.this_run += result;
     if (!accounts.read(std::string(net.raw(net::net_key)) + "00000000000", master).is_ok()) continue;
     const Amount balance = master.get(cust::balance) + result;
-    const Amount ytd = master.get(cust::ytd_amount) + result;
-    if (!fits_in_digits(balance, cust::kBalanceDigits) || !fits_in_digits(ytd, cust::kYtdDigits)) {
+    if (!fits_in_digits(balance, cust::kBalanceDigits)) {
       update.beyond_fields.push_back(int(master.get(cust::acct_no)));
       continue;
     }
     master.set(cust::balance, balance);
-    master.set(cust::ytd_amount, ytd);
+    master.set(cust::ytd_amount, ytd_after(master.get(cust::ytd_amount), result));
     if (result != 0) {
       master.set(cust::last_activity, result);
       master.put_raw(cust::as_of_date, run_date);

@@ -19,7 +19,7 @@ bool prepare_net_file(CustFile& accounts, NetFile& nets);
 struct BalanceUpdate {
   bool masters_missing = false;  // the anchor or the "9999" record was not there
   Amount this_run = 0;           // every net result posted (with no master, too)
-  // The accounts whose net result, balance or year-to-date amount would outgrow its field;
+  // The accounts whose net result or balance would outgrow its field;
   // their masters are left as they were, and the run must keep nothing of its work.
   std::vector<int> beyond_fields;
 };
@@ -44,8 +44,9 @@ class NetGathering {
   Amount sum_ = 0;
 };
 
-// Posts each net result into its master, in account order ("9999" last). A balance or
-// year-to-date amount that its field cannot hold whole names the account instead.
+// Posts each net result into its master, in account order ("9999" last). A balance that
+// its field cannot hold whole names the account instead; the year-to-date amount keeps its
+// four digits.
 void post_net_results(CustFile& accounts, NetFile& nets, std::string_view run_date, BalanceUpdate& update);
 
 }  // namespace tb::settle

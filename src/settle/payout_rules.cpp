@@ -5,8 +5,6 @@
 namespace tb::settle {
 namespace {
 
-constexpr int kProductDigits = 7;  // the product of stake and odds keeps seven digits
-
 // One increment of the rolling value (in cents): the product truncated to the cent, then
 // the quotient rounded to the cent.
 Amount rolling_increment(Amount cents, const RollingTeam& team) {
@@ -36,13 +34,12 @@ Amount lay_take_risk(Amount stake, Amount lay10, Amount take) {
   return divide_truncated(tenths_per_take * lay10, 100);
 }
 
-Amount multi_team_win(Amount stake, Amount lay10, Amount take) {
-  Amount value = keep_low_order_digits(stake * take, kProductDigits);
-  return divide_truncated(value * 10, lay10);
-}
+// The whole product of stake and odds takes part: a payout is never cut to a working
+// field. A result that the wager's won/lost field cannot hold refuses the run instead.
+Amount multi_team_win(Amount stake, Amount lay10, Amount take) { return divide_truncated(stake * take * 10, lay10); }
 
 Amount money_line_win(Amount stake, Amount price) {
-  if (price >= 0) return divide_truncated(keep_low_order_digits(stake * price, kProductDigits), 100);
+  if (price >= 0) return divide_truncated(stake * price, 100);
   return divide_truncated(stake * 100, -price);
 }
 

@@ -18,11 +18,11 @@ Amount divide_rounded_half_up(Amount dividend, Amount divisor);
 // stake / TK truncated to tenths, times LAY truncated to tenths, truncated to units.
 Amount lay_take_risk(Amount stake, Amount lay10, Amount take);
 
-// Multi-team (parlays and teasers): stake x TK kept in 7 digits, times 10 / LAY10.
+// Multi-team (parlays and teasers): stake x TK x 10 / LAY10, on the whole product.
 Amount multi_team_win(Amount stake, Amount lay10, Amount take);
 
-// Money line at price P: P of zero or more wins stake x P / 100 (the product kept in
-// 7 digits); a negative P wins stake x 100 / |P|.
+// Money line at price P: P of zero or more wins stake x P / 100; a negative P wins
+// stake x 100 / |P|. Both on the whole product.
 Amount money_line_win(Amount stake, Amount price);
 
 // Run line: 10 won for 11 laid.

@@ -93,22 +93,25 @@ std::optional<RunChoice> choose_run(Platform& platform, LineFile& lines, const s
 }
 
 // A run stopped because some account's money would pass its field: the accounts go to the
-// office's log as well as to the screen, and the operator answers.
-void report_beyond_fields(Terminal& terminal, const std::string& run_date, const std::vector<int>& accounts) {
+// office's log as well as to the screen, and the operator answers. The call has refused
+// its work: a caller that checks how it ended never takes the date as settled.
+void report_beyond_fields(Platform& platform, const std::string& run_date, const std::vector<int>& accounts) {
   std::cerr << "settle: the run of " << run_date << " was not posted, nothing was changed: a won/lost amount,"
-            << " the balance or the year-to-date amount of account";
+            << " the net result or the balance of account";
   for (int acct_no : accounts) std::cerr << ' ' << digits_text(acct_no, 4);
   std::cerr << " would pass its field\n";
-  show_beyond_fields(terminal, accounts);
-  accept_answer(terminal, kMessageRow, kBeyondFieldsAnswerCol);
+  platform.refused = true;
+  show_beyond_fields(platform.terminal, accounts);
+  accept_answer(platform.terminal, kMessageRow, kBeyondFieldsAnswerCol);
 }
 
 // A run refused because a sport's control record is missing, so its totals could not be
 // posted: the office's log is told as well as the screen.
-void report_missing_control(Terminal& terminal, const std::string& run_date, const std::string& key) {
+void report_missing_control(Platform& platform, const std::string& run_date, const std::string& key) {
   std::cerr << "settle: the run of " << run_date << " was not posted, nothing was changed: control record " << key
             << " is missing; restore it with `tallybook import LINEFILE` (a new office: `tallybook init`)\n";
-  show_missing_control(terminal, key);
+  platform.refused = true;
+  show_missing_control(platform.terminal, key);
 }
 
 // The run: the net file prepared, the wager pass with the balance gathering, per-sport
@@ -123,7 +126,7 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
   unit.emplace(office);
   if (auto missing = missing_control(lines, kSports)) {
     unit.reset();
-    return report_missing_control(terminal, run.run_date, *missing);
+    return report_missing_control(platform, run.run_date, *missing);
   }
   show_processing_wagers(terminal);
   OddsTable table = load_odds_table(lines);
@@ -139,12 +142,12 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
   if (!pass.anchor_found) return;  // nothing was graded: nothing to keep
   if (!pass.beyond_fields.empty()) {
     unit.reset();
-    return report_beyond_fields(terminal, run.run_date, pass.beyond_fields);
+    return report_beyond_fields(platform, run.run_date, pass.beyond_fields);
   }
   accounts.close();
   if (auto missing = post_sport_totals(lines, pass.totals)) {
     unit.reset();
-    return report_missing_control(terminal, run.run_date, *missing);
+    return report_missing_control(platform, run.run_date, *missing);
   }
   lines.close();
   show_wagers_processed(terminal, -pass.this_run);
@@ -152,7 +155,7 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
   if (!update.masters_missing) post_net_results(accounts, nets, run.run_date, update);
   if (!update.beyond_fields.empty()) {
     unit.reset();
-    return report_beyond_fields(terminal, run.run_date, update.beyond_fields);
+    return report_beyond_fields(platform, run.run_date, update.beyond_fields);
   }
   unit->commit();
   if (update.masters_missing) {

@@ -28,8 +28,8 @@ void show_updating_balances(Terminal& terminal);
 // The three figures as shown: the book's side of Opening and This Run, and their sum.
 void show_figures(Terminal& terminal, Amount opening, Amount this_run);
 void show_processing_complete(Terminal& terminal);
-// Row 24: the run not posted, naming the accounts whose balance or year-to-date amount
-// it would have carried past its field (as many as the row holds); the answer after it.
+// Row 24: the run not posted, naming the accounts whose won/lost amount, net result or
+// balance it would have carried past its field (as many as the row holds); the answer after it.
 inline constexpr int kBeyondFieldsAnswerCol = 79;
 void show_beyond_fields(Terminal& terminal, const std::vector<int>& accounts);
 void show_masters_missing(Terminal& terminal);

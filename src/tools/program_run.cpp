@@ -49,13 +49,15 @@ int run_program(const Program& program, const ProgramRun& run, const Clock& cloc
   Office office = Office::open(run.db);
   Printer printer(run.print_directory, clock);
   if (!run.script) {
+    bool refused = false;
     {
       NcursesTerminal terminal;
       office.when_files_busy([&] { files_in_use(terminal); });
       Platform platform{office, terminal, printer, clock};
       program.call(platform, params);
+      refused = platform.refused;
     }
-    return status_after_printing(printer, kExitOk, err);
+    return status_after_printing(printer, refused ? kExitUsage : kExitOk, err);
   }
   std::ifstream script_file;
   if (*run.script != "-") {
@@ -81,7 +83,7 @@ int run_program(const Program& program, const ProgramRun& run, const Clock& cloc
   }
   terminal.record("--- return ---");
   if (run.screens) write_params(transcript, program.order, params);
-  return status_after_printing(printer, kExitOk, err);
+  return status_after_printing(printer, platform.refused ? kExitUsage : kExitOk, err);
 }
 
 }  // namespace tb
