@@ -9,6 +9,17 @@ namespace {
 
 constexpr int kBusyRetries = 100, kBusyRetryMs = 50;
 
+// The files the office keeps beside its own, named after it: the engine's journals and the
+// date claims. A copy under one of those names would be taken by the next program to open
+// the office for a journal left behind, and deleted, or would stand in for the claims.
+bool kept_beside(const std::filesystem::path& office, const std::filesystem::path& dest) {
+  const std::filesystem::path where = std::filesystem::weakly_canonical(std::filesystem::absolute(dest));
+  const std::string office_name = std::filesystem::weakly_canonical(std::filesystem::absolute(office)).string();
+  for (const char* suffix : {"-journal", "-wal", "-shm", "-claims"})
+    if (where == office_name + suffix) return true;
+  return false;
+}
+
 struct Connection {
   sqlite3* db = nullptr;
   ~Connection() { sqlite3_close(db); }
@@ -22,6 +33,9 @@ struct Backup {
 }  // namespace
 
 void Office::back_up(const std::filesystem::path& dest) {
+  if (kept_beside(path_, dest))
+    throw OfficeError("a backup cannot be written to " + dest.string() + ": the office keeps a file of its own" +
+                      " under that name beside " + path_.string() + "; choose another name");
   create_owner_only(dest);
   std::string failure;
   {

@@ -81,6 +81,27 @@ TEST(Backup, NeverWritesOverAFile) {
   EXPECT_EQ(cli({"--db", db.string(), "export", "LINEFILE"}).status, 0) << "the office is as it was";
 }
 
+// A copy named like a file the office keeps beside it would be taken for a journal left
+// behind, and deleted, by the next program to open the office.
+TEST(Backup, NeverUnderANameTheOfficeKeepsBesideIt) {
+  testing::TestOffice test;
+  const auto db = test.folder() / "o.db";
+  ASSERT_EQ(cli({"--db", db.string(), "init"}).status, 0);
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(test.folder());
+  for (const char* dest : {"o.db-journal", "o.db-wal", "o.db-shm", "o.db-claims", "./sub/../o.db-journal"}) {
+    SCOPED_TRACE(dest);
+    std::filesystem::create_directory(test.folder() / "sub");
+    auto result = cli({"--db", "o.db", "backup", dest});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("the office keeps a file of its own under that name"), std::string::npos)
+        << result.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(test.folder() / "o.db-journal")) << "no copy was made";
+  EXPECT_EQ(cli({"--db", "o.db", "backup", "o.db-copy"}).status, 0) << "a name of its own is a backup";
+  std::filesystem::current_path(here);
+}
+
 TEST(Backup, TheCopyIsTheOwnersOnly) {
   testing::TestOffice test;
   const auto copy = test.folder() / "backup.db";
