@@ -1,7 +1,7 @@
-// The action report of one date on an office of a million account-file records: 10,000
-// accounts with 99 wagers each, 15 of them on the report date (150,000 wagers of every
-// kind, most of them graded), the rest spread over six earlier dates. Prints the wall
-// time of the report and the lines it printed.
+// The action report and the transaction listing of one date on an office of a million
+// account-file records: 10,000 accounts with 99 wagers each, 15 of them on the report date
+// (150,000 wagers of every kind, most of them graded), the rest spread over six earlier
+// dates. Prints the wall time of each report and the lines it printed.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +62,28 @@ void write_office(Office& office) {
   unit.commit();
 }
 
+// One report of the date on the office, from its own call; prints its wall time and the
+// lines it printed.
+void time_report(Office& office, std::string_view title, std::string_view option,
+                 const std::filesystem::path& print_folder) {
+  std::istringstream script("Y\nY\n");
+  ScriptedTerminal terminal(script);
+  Clock clock = Clock::fixed("2612221200");
+  Printer printer(print_folder, clock);
+  Platform platform{office, terminal, printer, clock};
+  setup::SetupState state;
+  auto start = std::chrono::steady_clock::now();
+  setup::setup(platform, state, "15", std::string(kReportDate), std::string(option));
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  long lines = 0;
+  for (const auto& job : std::filesystem::directory_iterator(print_folder)) {
+    std::ifstream in(job.path());
+    for (std::string line; std::getline(in, line);) ++lines;
+  }
+  std::cout << title << ": " << seconds << " s wall, " << lines << " printed lines\n";
+}
+
 }  // namespace
 }  // namespace tb
 
@@ -77,22 +99,8 @@ int main() {
             << kReportDate << "\n";
 
   Office office = Office::open(folder / "office.db");
-  std::istringstream script("Y\nY\n");
-  ScriptedTerminal terminal(script);
-  Clock clock = Clock::fixed("2612221200");
-  Printer printer(folder / "print", clock);
-  Platform platform{office, terminal, printer, clock};
-  setup::SetupState state;
-  auto start = std::chrono::steady_clock::now();
-  setup::setup(platform, state, "15", std::string(kReportDate), "C");
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-
-  long lines = 0;
-  for (const auto& job : std::filesystem::directory_iterator(folder / "print")) {
-    std::ifstream in(job.path());
-    for (std::string line; std::getline(in, line);) ++lines;
-  }
-  std::cout << "action report: " << seconds << " s wall, " << lines << " printed lines\n";
+  time_report(office, "action report", "C", folder / "print-action");
+  time_report(office, "transaction listing", "B", folder / "print-listing");
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
   return 0;

@@ -8,6 +8,7 @@
 #include "common/print_line.h"
 #include "common/screen_conventions.h"
 #include "common/sequential_file.h"
+#include "common/unit_of_work.h"
 #include "setup/listing_extract.h"
 #include "setup/report_start.h"
 #include "setup/reports.h"
@@ -30,8 +31,10 @@ bool is_wager_of(const CustRecord& record, std::string_view date) {
   return record.get(cust::wager_date) == date && record.bytes().substr(cust::sport_code.offset, 4) > "0000";
 }
 
-// SOUTLN emptied and filled with the date's wagers, each with its account's name.
+// SOUTLN emptied and filled with the date's wagers, each with its account's name: one
+// unit, so that the day's extract reaches the disk in one commit, not one a wager.
 void extract(Office& office, ListingFile& listing, std::string_view date) {
+  UnitOfWork unit(office);
   CustFile accounts(office);
   accounts.open_input_output();
   stand_at_anchor(accounts);
@@ -45,6 +48,7 @@ void extract(Office& office, ListingFile& listing, std::string_view date) {
   }
   listing.close();
   accounts.close();
+  unit.commit();
 }
 
 void print_headings(LinePageControl& page, std::string_view date) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/sequential_file.h"
+#include "common/storage.h"
 #include "setup/setup_office.h"
 
 namespace tb::testing {
@@ -93,6 +94,25 @@ TEST(TransactionListing, TotalsBeyondSixDigitsPrintWholeAndGrowLeft) {
   EXPECT_EQ(print_lines(jobs[0]), expected)
       << "a subtotal or total of seven digits keeps its last column and every digit: -2,851,150 "
          "one column left of the field, 1,234,567 in it, where the sign's blank was";
+}
+
+// The extract is one unit: a day of many wagers reaches the disk in one commit, not one
+// commit (and one disk sync) a wager.
+TEST(TransactionListing, TheExtractCommitsOnceHoweverManyWagersTheDayHas) {
+  int commits_of[2] = {};
+  const int wagers_of[2] = {1, 40};
+  for (int i = 0; i < 2; ++i) {
+    TestOffice office;
+    open_office(office);
+    office.put(account(1, 0));
+    for (int n = 0; n < wagers_of[i]; ++n) office.put(straight_bet({1}, '1', 101 + n, -35, 100));
+    sqlite3_commit_hook(office.office().storage().db(), [](void* count) { return ++*static_cast<int*>(count), 0; },
+                        &commits_of[i]);
+    run_setup(office, "15", "B", {"Y", "Y"});
+    EXPECT_EQ(listing_records(office).size(), std::size_t(wagers_of[i]));
+  }
+  EXPECT_EQ(commits_of[1], commits_of[0]) << "40 wagers commit as often as one";
+  EXPECT_LE(commits_of[0], 1);
 }
 
 TEST(TransactionListing, AnEmptyDatePrintsZeroTotals) {
