@@ -9,9 +9,9 @@
 #include <iostream>
 #include <sstream>
 
-#include "common/indexed_file.h"
-#include "common/scripted_terminal.h"
-#include "common/unit_of_work.h"
+#include "common/screen/scripted_terminal.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/unit_of_work.h"
 #include "review/review.h"
 #include "support/fresh_folder.h"
 #include "support/record_builders.h"

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "common/display_edit.h"
-#include "common/indexed_file.h"
-#include "common/scripted_terminal.h"
-#include "common/unit_of_work.h"
+#include "common/records/display_edit.h"
+#include "common/screen/scripted_terminal.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/unit_of_work.h"
 #include "settle/settle.h"
 #include "support/fresh_folder.h"
 #include "support/record_builders.h"

@@ -1,7 +1,7 @@
 // Account add ("08"): a new account master with its name, opening balance and
 // year-to-date amount, dated today; one account a row until 9999 is typed.
-#include "common/screen_conventions.h"
-#include "common/unit_of_work.h"
+#include "common/screen/screen_conventions.h"
+#include "common/storage/unit_of_work.h"
 #include "ledger/account_screen.h"
 #include "ledger/ledger_messages.h"
 

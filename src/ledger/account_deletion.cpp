@@ -1,8 +1,8 @@
 // Account deletion ("09" "D"): an account master and every wager of the account removed
 // together, after a "Y" when the balance is not zero.
-#include "common/field_entry.h"
-#include "common/screen_conventions.h"
-#include "common/unit_of_work.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/screen_conventions.h"
+#include "common/storage/unit_of_work.h"
 #include "ledger/account_screen.h"
 #include "ledger/ledger_messages.h"
 

@@ -3,8 +3,8 @@
 // Another terminal may post a settlement to the account, or delete it, while the operator
 // types: the master is read again inside the unit, and when it is no longer what the
 // operator was shown nothing is written and the account is typed again.
-#include "common/screen_conventions.h"
-#include "common/unit_of_work.h"
+#include "common/screen/screen_conventions.h"
+#include "common/storage/unit_of_work.h"
 #include "ledger/account_screen.h"
 #include "ledger/ledger_messages.h"
 

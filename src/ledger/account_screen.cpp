@@ -1,9 +1,10 @@
 #include "ledger/account_screen.h"
 
-#include "common/caller_form.h"
-#include "common/display_edit.h"
-#include "common/field_entry.h"
-#include "common/screen_conventions.h"
+#include "common/records/display_edit.h"
+#include "common/screen/amount_entry.h"
+#include "common/screen/caller_form.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/screen_conventions.h"
 #include "ledger/ledger_messages.h"
 
 namespace tb::ledger {

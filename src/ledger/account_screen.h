@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/cust_record.h"
-#include "common/list_pager.h"
+#include "common/records/cust_record.h"
+#include "common/screen/list_pager.h"
 #include "ledger/ledger_call.h"
 
 namespace tb::ledger {

@@ -1,7 +1,7 @@
 // Account verify ("09" "V"): the accounts of a range listed one a row, the missing numbers
 // left out without a gap, with a pause each time the list rows are full.
-#include "common/field_entry.h"
-#include "common/screen_conventions.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/screen_conventions.h"
 #include "ledger/account_screen.h"
 #include "ledger/ledger_messages.h"
 

@@ -1,11 +1,11 @@
 // The summary of account balances ("10"): the accounts of a range, 24 a page, with the
 // totals of their balances and last activities.
-#include "common/caller_form.h"
-#include "common/display_edit.h"
-#include "common/field_entry.h"
-#include "common/page_control.h"
-#include "common/print_line.h"
-#include "common/screen_conventions.h"
+#include "common/printer/page_control.h"
+#include "common/printer/print_line.h"
+#include "common/records/display_edit.h"
+#include "common/screen/caller_form.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/screen_conventions.h"
 #include "ledger/account_screen.h"
 #include "ledger/ledger_messages.h"
 

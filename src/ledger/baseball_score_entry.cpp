@@ -3,11 +3,12 @@
 // replaces the listed one on the team's record.
 #include "ledger/baseball_score_entry.h"
 
-#include "common/date_claim.h"
-#include "common/display_edit.h"
-#include "common/field_entry.h"
-#include "common/screen_conventions.h"
-#include "common/team_pairing.h"
+#include "common/records/display_edit.h"
+#include "common/records/team_pairing.h"
+#include "common/screen/claim_message.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/screen_conventions.h"
+#include "common/storage/date_claim.h"
 #include "ledger/ledger_messages.h"
 #include "ledger/score_screen.h"
 #include "ledger/team_records.h"

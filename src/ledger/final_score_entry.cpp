@@ -1,11 +1,12 @@
 // Final-score entry, normal form (sports 1 to 5 and 7): the operator types the odd team
 // of a game, then the score of each of its two teams; each score is stored the moment it
 // is typed. The baseball form is in baseball_score_entry.cpp.
-#include "common/date_claim.h"
-#include "common/display_edit.h"
-#include "common/field_entry.h"
-#include "common/screen_conventions.h"
-#include "common/team_pairing.h"
+#include "common/records/display_edit.h"
+#include "common/records/team_pairing.h"
+#include "common/screen/claim_message.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/screen_conventions.h"
+#include "common/storage/date_claim.h"
 #include "ledger/baseball_score_entry.h"
 #include "ledger/ledger_messages.h"
 #include "ledger/score_screen.h"

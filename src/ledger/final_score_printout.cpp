@@ -3,12 +3,12 @@
 // (baseball: the pitcher who started), 17 games a page.
 #include <optional>
 
-#include "common/date_dialog.h"
-#include "common/display_edit.h"
-#include "common/field_entry.h"
-#include "common/page_control.h"
-#include "common/print_line.h"
-#include "common/screen_conventions.h"
+#include "common/printer/page_control.h"
+#include "common/printer/print_line.h"
+#include "common/records/display_edit.h"
+#include "common/screen/date_dialog.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/screen_conventions.h"
 #include "ledger/ledger_messages.h"
 #include "ledger/score_screen.h"
 #include "ledger/team_records.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "common/print_job_end.h"
+#include "common/printer/print_job_end.h"
 #include "ledger/ledger_call.h"
 
 namespace tb::ledger {

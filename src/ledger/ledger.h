@@ -3,7 +3,7 @@
 // runs with the operator and the program returns when it ends.
 #pragma once
 
-#include "common/program.h"
+#include "common/program/program.h"
 
 namespace tb::ledger {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "common/indexed_file.h"
-#include "common/platform.h"
-#include "common/printer.h"
+#include "common/printer/printer.h"
+#include "common/program/platform.h"
+#include "common/storage/indexed_file.h"
 
 namespace tb::ledger {
 

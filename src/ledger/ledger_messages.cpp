@@ -1,6 +1,6 @@
 #include "ledger/ledger_messages.h"
 
-#include "common/screen_conventions.h"
+#include "common/screen/screen_conventions.h"
 
 namespace tb::ledger {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "common/message.h"
+#include "common/screen/message.h"
 
 namespace tb::ledger {
 

@@ -1,11 +1,11 @@
 #include "ledger/score_screen.h"
 
-#include "common/caller_form.h"
-#include "common/date_dialog.h"
-#include "common/display_edit.h"
-#include "common/field_entry.h"
-#include "common/screen_conventions.h"
-#include "common/team_pairing.h"
+#include "common/records/display_edit.h"
+#include "common/records/team_pairing.h"
+#include "common/screen/caller_form.h"
+#include "common/screen/date_dialog.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/screen_conventions.h"
 #include "ledger/ledger_messages.h"
 
 namespace tb::ledger {

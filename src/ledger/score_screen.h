@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "common/list_pager.h"
+#include "common/screen/list_pager.h"
 #include "ledger/ledger_call.h"
 
 namespace tb::ledger {

@@ -1,9 +1,9 @@
 // Score verification ("07" "D"): from the game the operator names, the scores of the
 // schedule date are listed two teams a game, page by page, to check them before the
 // settlement grades against them.
-#include "common/display_edit.h"
-#include "common/field_entry.h"
-#include "common/screen_conventions.h"
+#include "common/records/display_edit.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/screen_conventions.h"
 #include "ledger/ledger_messages.h"
 #include "ledger/score_screen.h"
 #include "ledger/team_records.h"

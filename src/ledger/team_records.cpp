@@ -1,6 +1,6 @@
 #include "ledger/team_records.h"
 
-#include "common/unit_of_work.h"
+#include "common/storage/unit_of_work.h"
 
 namespace tb::ledger {
 

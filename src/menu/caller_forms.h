@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "common/caller_form.h"
+#include "common/screen/caller_form.h"
 
 namespace tb {
 

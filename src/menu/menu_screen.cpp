@@ -4,8 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
-#include "common/display_edit.h"
-#include "common/screen_conventions.h"
+#include "common/records/display_edit.h"
+#include "common/screen/screen_conventions.h"
 
 namespace tb {
 namespace {

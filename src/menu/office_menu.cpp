@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "common/field_entry.h"
-#include "common/screen_conventions.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/screen_conventions.h"
 #include "menu/caller_forms.h"
 #include "menu/menu_screen.h"
 #include "menu/schedule_default.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "common/program.h"
+#include "common/program/program.h"
 
 namespace tb {
 

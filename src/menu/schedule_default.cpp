@@ -1,6 +1,6 @@
 #include "menu/schedule_default.h"
 
-#include "common/indexed_file.h"
+#include "common/storage/indexed_file.h"
 
 namespace tb {
 

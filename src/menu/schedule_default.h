@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "common/clock.h"
-#include "common/office.h"
+#include "common/records/clock.h"
+#include "common/storage/office.h"
 
 namespace tb {
 

@@ -2,12 +2,12 @@
 // of the working date with its stake, line, result and entry time, the legs of a parlay
 // or teaser below it, and the sum of the results. Reads only. The fixed headings around
 // the fields are the screen form's, not drawn here.
-#include "common/caller_form.h"
-#include "common/date_dialog.h"
-#include "common/display_edit.h"
-#include "common/field_entry.h"
-#include "common/list_pager.h"
-#include "common/screen_conventions.h"
+#include "common/records/display_edit.h"
+#include "common/screen/caller_form.h"
+#include "common/screen/date_dialog.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/list_pager.h"
+#include "common/screen/screen_conventions.h"
 #include "review/activity_lines.h"
 #include "review/activity_rows.h"
 #include "review/review_call.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/display_edit.h"
+#include "common/records/display_edit.h"
 #include "review/activity_markers.h"
 #include "review/figures.h"
 

@@ -8,7 +8,7 @@
 // 79 instead of a line; a baseball total shows its total at 53.
 #pragma once
 
-#include "common/cust_record.h"
+#include "common/records/cust_record.h"
 #include "review/placed_text.h"
 
 namespace tb::review {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "common/line_record.h"
+#include "common/records/line_record.h"
 #include "review/placed_text.h"
 
 namespace tb::review {

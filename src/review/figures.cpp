@@ -1,6 +1,6 @@
 #include "review/figures.h"
 
-#include "common/display_edit.h"
+#include "common/records/display_edit.h"
 
 namespace tb::review {
 namespace {

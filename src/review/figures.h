@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "common/number_forms.h"
+#include "common/records/number_forms.h"
 
 namespace tb::review {
 

@@ -3,12 +3,12 @@
 // same for the over and under stakes at every total. Reads LINEFILE only.
 #include <optional>
 
-#include "common/caller_form.h"
-#include "common/date_dialog.h"
-#include "common/display_edit.h"
-#include "common/field_entry.h"
-#include "common/list_pager.h"
-#include "common/screen_conventions.h"
+#include "common/records/display_edit.h"
+#include "common/screen/caller_form.h"
+#include "common/screen/date_dialog.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/list_pager.h"
+#include "common/screen/screen_conventions.h"
 #include "review/analysis_rows.h"
 #include "review/review_call.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/terminal.h"
+#include "common/screen/terminal.h"
 
 namespace tb::review {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "common/cust_record.h"
+#include "common/records/cust_record.h"
 
 namespace tb::review {
 

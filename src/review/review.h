@@ -4,7 +4,7 @@
 // program returns when it ends.
 #pragma once
 
-#include "common/program.h"
+#include "common/program/program.h"
 
 namespace tb::review {
 

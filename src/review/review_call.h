@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "common/indexed_file.h"
-#include "common/platform.h"
+#include "common/program/platform.h"
+#include "common/storage/indexed_file.h"
 
 namespace tb::review {
 

@@ -1,11 +1,11 @@
 // Wager deletion ("C"): the operator confirms a date, and every wager of that date and
 // before is deleted from the account file, with the count of records deleted.
-#include "common/caller_form.h"
-#include "common/date_dialog.h"
-#include "common/display_edit.h"
-#include "common/field_entry.h"
-#include "common/list_pager.h"
-#include "common/screen_conventions.h"
+#include "common/records/display_edit.h"
+#include "common/screen/caller_form.h"
+#include "common/screen/date_dialog.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/list_pager.h"
+#include "common/screen/screen_conventions.h"
 #include "review/review_call.h"
 #include "review/wager_purge.h"
 

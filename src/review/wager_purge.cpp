@@ -1,6 +1,6 @@
 #include "review/wager_purge.h"
 
-#include "common/unit_of_work.h"
+#include "common/storage/unit_of_work.h"
 #include "review/purge_rule.h"
 
 namespace tb::review {

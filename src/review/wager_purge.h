@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "common/indexed_file.h"
+#include "common/storage/indexed_file.h"
 
 namespace tb::review {
 

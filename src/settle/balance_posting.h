@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/indexed_file.h"
+#include "common/storage/indexed_file.h"
 
 namespace tb::settle {
 

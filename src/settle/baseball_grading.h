@@ -6,10 +6,10 @@
 
 #include <string_view>
 
-#include "common/cust_record.h"
+#include "common/records/cust_record.h"
+#include "common/storage/odds_table.h"
 #include "settle/game_book.h"
 #include "settle/grading.h"
-#include "common/odds_table.h"
 
 namespace tb::settle {
 

@@ -3,10 +3,10 @@
 // game was cancelled or that ties is marked "9" (no action) and drops out of the payout.
 #pragma once
 
-#include "common/cust_record.h"
+#include "common/records/cust_record.h"
+#include "common/storage/odds_table.h"
 #include "settle/game_book.h"
 #include "settle/grading.h"
-#include "common/odds_table.h"
 
 namespace tb::settle {
 

@@ -4,7 +4,7 @@
 // last column and grows to the left.
 #pragma once
 
-#include "common/display_edit.h"
+#include "common/records/display_edit.h"
 
 namespace tb::settle {
 

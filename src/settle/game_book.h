@@ -9,8 +9,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "common/indexed_file.h"
-#include "common/team_pairing.h"
+#include "common/records/team_pairing.h"
+#include "common/storage/indexed_file.h"
 
 namespace tb::settle {
 

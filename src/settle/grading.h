@@ -3,7 +3,7 @@
 // working fields are (higher digits are lost).
 #pragma once
 
-#include "common/number_forms.h"
+#include "common/records/number_forms.h"
 
 namespace tb::settle {
 

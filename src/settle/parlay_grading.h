@@ -5,10 +5,10 @@
 // which the caller keeps only when the wager is graded.
 #pragma once
 
-#include "common/cust_record.h"
+#include "common/records/cust_record.h"
+#include "common/storage/odds_table.h"
 #include "settle/game_book.h"
 #include "settle/grading.h"
-#include "common/odds_table.h"
 
 namespace tb::settle {
 

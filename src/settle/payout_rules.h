@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "common/number_forms.h"
+#include "common/records/number_forms.h"
 
 namespace tb::settle {
 

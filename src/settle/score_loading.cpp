@@ -1,6 +1,6 @@
 #include "settle/score_loading.h"
 
-#include "common/team_pairing.h"
+#include "common/records/team_pairing.h"
 
 namespace tb::settle {
 namespace {

@@ -4,7 +4,7 @@
 // schedule date second; none is changed and only the date is read.
 #pragma once
 
-#include "common/program.h"
+#include "common/program/program.h"
 
 namespace tb::settle {
 

@@ -8,12 +8,14 @@
 #include <optional>
 #include <vector>
 
-#include "common/date_claim.h"
-#include "common/field_entry.h"
-#include "common/missing_control.h"
-#include "common/odds_table.h"
-#include "common/screen_conventions.h"
-#include "common/unit_of_work.h"
+#include "common/screen/claim_message.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/missing_control_message.h"
+#include "common/screen/screen_conventions.h"
+#include "common/storage/date_claim.h"
+#include "common/storage/missing_control.h"
+#include "common/storage/odds_table.h"
+#include "common/storage/unit_of_work.h"
 #include "settle/balance_posting.h"
 #include "settle/game_book.h"
 #include "settle/score_loading.h"

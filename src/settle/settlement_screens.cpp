@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/display_edit.h"
+#include "common/records/display_edit.h"
 #include "settle/figure_format.h"
 
 namespace tb::settle {

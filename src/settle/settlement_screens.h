@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/terminal.h"
+#include "common/screen/terminal.h"
 #include "settle/wager_finishing.h"
 
 namespace tb::settle {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "common/indexed_file.h"
-#include "common/odds_table.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/odds_table.h"
 
 namespace tb::settle {
 

@@ -2,10 +2,10 @@
 // but baseball. Hockey is graded by the same rules.
 #pragma once
 
-#include "common/cust_record.h"
+#include "common/records/cust_record.h"
+#include "common/storage/odds_table.h"
 #include "settle/game_book.h"
 #include "settle/grading.h"
-#include "common/odds_table.h"
 
 namespace tb::settle {
 

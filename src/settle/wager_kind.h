@@ -2,7 +2,7 @@
 // sport by `wager_type`.
 #pragma once
 
-#include "common/cust_record.h"
+#include "common/records/cust_record.h"
 
 namespace tb::settle {
 

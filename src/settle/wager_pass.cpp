@@ -1,6 +1,6 @@
 #include "settle/wager_pass.h"
 
-#include "common/account_date_walk.h"
+#include "common/storage/account_date_walk.h"
 #include "settle/wager_grading.h"
 
 namespace tb::settle {

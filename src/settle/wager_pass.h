@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "common/indexed_file.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/odds_table.h"
 #include "settle/balance_posting.h"
 #include "settle/game_book.h"
-#include "common/odds_table.h"
 #include "settle/sport_totals.h"
 #include "settle/wager_finishing.h"
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/display_edit.h"
+#include "common/records/display_edit.h"
 
 namespace tb::setup {
 

@@ -1,7 +1,7 @@
 #include "setup/action_lines.h"
 
-#include "common/display_edit.h"
-#include "common/sport.h"
+#include "common/records/display_edit.h"
+#include "common/records/sport.h"
 #include "setup/action_line_forms.h"
 
 namespace tb::setup {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/cust_record.h"
-#include "common/print_line.h"
+#include "common/printer/print_line.h"
+#include "common/records/cust_record.h"
 
 namespace tb::setup {
 

@@ -1,12 +1,12 @@
 // The action report ("15" "C"): every wager of the schedule date, account by account, with
 // its game, team, type, line, amount wagered and won or lost, a totals line per account
 // and the grand total. Read straight from the account file; nothing is written.
-#include "common/account_date_walk.h"
-#include "common/display_edit.h"
-#include "common/page_control.h"
-#include "common/print_job_end.h"
-#include "common/print_line.h"
-#include "common/screen_conventions.h"
+#include "common/printer/page_control.h"
+#include "common/printer/print_job_end.h"
+#include "common/printer/print_line.h"
+#include "common/records/display_edit.h"
+#include "common/screen/screen_conventions.h"
+#include "common/storage/account_date_walk.h"
 #include "setup/action_lines.h"
 #include "setup/report_start.h"
 #include "setup/reports.h"

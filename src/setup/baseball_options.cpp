@@ -1,6 +1,7 @@
 // The baseball options: the baseball line in cents (10, 15 or 20), kept in the baseball
 // control record where the other sports keep their straight TK, and the way to the
 // pitcher rosters. Whatever the operator does here, the function goes back to the menu.
+#include "common/screen/missing_control_message.h"
 #include "setup/control_records.h"
 #include "setup/odds_functions.h"
 #include "setup/odds_screen.h"

@@ -1,7 +1,7 @@
 // Collect on ties: per sport and wager type, whether a tie is collected (the wager loses,
 // "Y") or not ("N"). After each change the whole table is read again from the file.
-#include "common/field_entry.h"
-#include "common/screen_conventions.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/screen_conventions.h"
 #include "setup/control_records.h"
 #include "setup/odds_functions.h"
 #include "setup/odds_screen.h"

@@ -1,6 +1,7 @@
 #include "setup/control_records.h"
 
-#include "common/unit_of_work.h"
+#include "common/screen/missing_control_message.h"
+#include "common/storage/unit_of_work.h"
 
 namespace tb::setup {
 

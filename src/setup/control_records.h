@@ -9,10 +9,10 @@
 #include <span>
 #include <string>
 
-#include "common/indexed_file.h"
-#include "common/missing_control.h"
-#include "common/sport.h"
-#include "common/terminal.h"
+#include "common/records/sport.h"
+#include "common/screen/terminal.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/missing_control.h"
 
 namespace tb::setup {
 

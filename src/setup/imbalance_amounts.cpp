@@ -2,9 +2,9 @@
 // (straight bets, and totals) at which wager entry warns that the action is out of balance.
 // Baseball has its amounts too. The table is read once when the function starts; a
 // typed amount stands on its sport's row until the function is entered again.
-#include "common/display_edit.h"
-#include "common/field_entry.h"
-#include "common/screen_conventions.h"
+#include "common/records/display_edit.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/screen_conventions.h"
 #include "setup/control_records.h"
 #include "setup/entry_value.h"
 #include "setup/odds_functions.h"

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "common/cust_record.h"
-#include "common/small_records.h"
+#include "common/records/cust_record.h"
+#include "common/records/small_records.h"
 
 namespace tb::setup {
 

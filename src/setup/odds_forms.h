@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/number_forms.h"
+#include "common/records/number_forms.h"
 
 namespace tb::setup {
 

@@ -2,7 +2,7 @@
 // closed when the operator leaves it.
 #pragma once
 
-#include "common/indexed_file.h"
+#include "common/storage/indexed_file.h"
 #include "setup/setup_call.h"
 
 namespace tb::setup {

@@ -1,7 +1,7 @@
 #include "setup/odds_screen.h"
 
-#include "common/field_entry.h"
-#include "common/screen_conventions.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/screen_conventions.h"
 #include "setup/entry_value.h"
 #include "setup/odds_forms.h"
 

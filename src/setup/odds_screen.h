@@ -4,10 +4,10 @@
 
 #include <span>
 
-#include "common/line_record.h"
-#include "common/sport.h"
-#include "common/terminal.h"
-#include "common/odds_table.h"
+#include "common/records/line_record.h"
+#include "common/records/sport.h"
+#include "common/screen/terminal.h"
+#include "common/storage/odds_table.h"
 
 namespace tb::setup {
 

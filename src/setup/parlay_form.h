@@ -2,7 +2,7 @@
 // column pair per number of teams, a row per sport, the entry row 21.
 #pragma once
 
-#include "common/terminal.h"
+#include "common/screen/terminal.h"
 #include "setup/odds_screen.h"
 
 namespace tb::setup {

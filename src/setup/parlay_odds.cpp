@@ -1,7 +1,7 @@
 // Parlay odds, 2 to 5 teams per sport (baseball has none here). After a change the whole
 // table is drawn again from the file.
-#include "common/field_entry.h"
-#include "common/screen_conventions.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/screen_conventions.h"
 #include "setup/control_records.h"
 #include "setup/odds_functions.h"
 #include "setup/parlay_form.h"

@@ -5,11 +5,11 @@
 
 #include <array>
 
-#include "common/display_edit.h"
-#include "common/field_entry.h"
-#include "common/indexed_file.h"
-#include "common/screen_conventions.h"
-#include "common/unit_of_work.h"
+#include "common/records/display_edit.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/screen_conventions.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/unit_of_work.h"
 #include "setup/odds_screen.h"
 #include "setup/prompts.h"
 #include "setup/roster_print.h"

@@ -3,9 +3,9 @@
 // settlement adds into the sport control records. Nothing is printed or written.
 #include <array>
 
-#include "common/display_edit.h"
-#include "common/field_entry.h"
-#include "common/screen_conventions.h"
+#include "common/records/display_edit.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/screen_conventions.h"
 #include "setup/control_records.h"
 #include "setup/profit_forms.h"
 #include "setup/profit_percentage.h"

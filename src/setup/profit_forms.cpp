@@ -1,6 +1,6 @@
 #include "setup/profit_forms.h"
 
-#include "common/display_edit.h"
+#include "common/records/display_edit.h"
 
 namespace tb::setup {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "common/display_edit.h"
+#include "common/records/display_edit.h"
 
 namespace tb::setup {
 

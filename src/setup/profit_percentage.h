@@ -4,7 +4,7 @@
 // percentage keeps its low-order digits, as every field of the office does.
 #pragma once
 
-#include "common/number_forms.h"
+#include "common/records/number_forms.h"
 
 namespace tb::setup {
 

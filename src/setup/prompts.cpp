@@ -1,7 +1,7 @@
 #include "setup/prompts.h"
 
-#include "common/field_entry.h"
-#include "common/screen_conventions.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/screen_conventions.h"
 
 namespace tb::setup {
 

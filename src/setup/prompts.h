@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "common/message.h"
-#include "common/terminal.h"
+#include "common/screen/message.h"
+#include "common/screen/terminal.h"
 
 namespace tb::setup {
 

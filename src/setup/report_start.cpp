@@ -1,8 +1,8 @@
 #include "setup/report_start.h"
 
-#include "common/date_dialog.h"
-#include "common/field_entry.h"
-#include "common/screen_conventions.h"
+#include "common/screen/date_dialog.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/screen_conventions.h"
 #include "setup/setup_header.h"
 
 namespace tb::setup {

@@ -3,7 +3,7 @@
 // file standing where the walk over the day's accounts begins.
 #pragma once
 
-#include "common/indexed_file.h"
+#include "common/storage/indexed_file.h"
 #include "setup/setup_call.h"
 
 namespace tb::setup {

@@ -1,11 +1,11 @@
 #include "setup/roster_print.h"
 
-#include "common/display_edit.h"
-#include "common/indexed_file.h"
-#include "common/page_control.h"
-#include "common/print_job_end.h"
-#include "common/print_line.h"
-#include "common/screen_conventions.h"
+#include "common/printer/page_control.h"
+#include "common/printer/print_job_end.h"
+#include "common/printer/print_line.h"
+#include "common/records/display_edit.h"
+#include "common/screen/screen_conventions.h"
+#include "common/storage/indexed_file.h"
 #include "setup/report_start.h"
 #include "setup/roster_rules.h"
 

@@ -1,6 +1,6 @@
 #include "setup/setup.h"
 
-#include "common/date_dialog.h"
+#include "common/screen/date_dialog.h"
 #include "setup/reports.h"
 #include "setup/setup_header.h"
 #include "setup/setup_menu.h"

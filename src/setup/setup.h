@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "common/platform.h"
-#include "common/program.h"
+#include "common/program/platform.h"
+#include "common/program/program.h"
 #include "setup/setup_call.h"
 
 namespace tb::setup {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/display_edit.h"
-#include "common/screen_conventions.h"
+#include "common/records/display_edit.h"
+#include "common/screen/screen_conventions.h"
 
 namespace tb::setup {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "common/terminal.h"
+#include "common/screen/terminal.h"
 
 namespace tb::setup {
 

@@ -1,6 +1,6 @@
 #include "setup/setup_menu.h"
 
-#include "common/field_entry.h"
+#include "common/screen/field_entry.h"
 #include "setup/odds_functions.h"
 #include "setup/odds_screen.h"
 #include "setup/setup_header.h"

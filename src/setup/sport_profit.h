@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "common/line_record.h"
+#include "common/records/line_record.h"
 
 namespace tb::setup {
 

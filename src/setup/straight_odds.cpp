@@ -1,7 +1,7 @@
 // Straight bet odds and over/under odds: one pair per sport (baseball has none here), the
 // hockey line style shown beside the hockey straight odds. After a change only the
 // sport's own row is shown again.
-#include "common/screen_conventions.h"
+#include "common/screen/screen_conventions.h"
 #include "setup/control_records.h"
 #include "setup/odds_forms.h"
 #include "setup/odds_functions.h"

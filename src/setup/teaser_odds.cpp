@@ -1,8 +1,8 @@
 // Teaser odds: per sport family and point type, 2 to 6 teams. Basketball (NBA, NCAA
 // HOOPS) teases 4, 4½ or 5 points, football (NFL, NCAA FOOTBALL, WFL) 6, 6½ or 7; the
 // sport chosen must belong to the family chosen.
-#include "common/field_entry.h"
-#include "common/screen_conventions.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/screen_conventions.h"
 #include "setup/control_records.h"
 #include "setup/odds_functions.h"
 #include "setup/parlay_form.h"

@@ -1,14 +1,14 @@
 // The transaction listing ("15" "B"): every wager of the schedule date in account order,
 // copied first into the work file SOUTLN with its account's name, then printed from it,
 // one line a wager, a subtotal per account and a final total.
-#include "common/account_date_walk.h"
-#include "common/display_edit.h"
-#include "common/page_control.h"
-#include "common/print_job_end.h"
-#include "common/print_line.h"
-#include "common/screen_conventions.h"
-#include "common/sequential_file.h"
-#include "common/unit_of_work.h"
+#include "common/printer/page_control.h"
+#include "common/printer/print_job_end.h"
+#include "common/printer/print_line.h"
+#include "common/records/display_edit.h"
+#include "common/screen/screen_conventions.h"
+#include "common/storage/account_date_walk.h"
+#include "common/storage/sequential_file.h"
+#include "common/storage/unit_of_work.h"
 #include "setup/listing_extract.h"
 #include "setup/report_start.h"
 #include "setup/reports.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/clock.h"
+#include "common/records/clock.h"
 
 namespace CLI {
 class App;

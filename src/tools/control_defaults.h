@@ -12,7 +12,7 @@
 //   run totals                zero
 #pragma once
 
-#include "common/line_record.h"
+#include "common/records/line_record.h"
 
 namespace tb {
 

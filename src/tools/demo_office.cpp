@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "common/cust_record.h"
-#include "common/indexed_file.h"
-#include "common/small_records.h"
-#include "common/unit_of_work.h"
+#include "common/records/cust_record.h"
+#include "common/records/small_records.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/unit_of_work.h"
 #include "tools/demo_wagers.h"
 #include "tools/office_tools.h"
 

@@ -1,8 +1,8 @@
 // `tallybook init --demo`: a small office to try the programs on, dated by the clock.
 #pragma once
 
-#include "common/clock.h"
-#include "common/office.h"
+#include "common/records/clock.h"
+#include "common/storage/office.h"
 #include "tools/office_tools.h"
 
 namespace tb {

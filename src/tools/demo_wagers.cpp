@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/scripted_terminal.h"
+#include "common/screen/scripted_terminal.h"
 #include "wagers/wagers.h"
 
 namespace tb {

@@ -2,8 +2,8 @@
 // counter types them, so that the records and the action counters of the schedule agree.
 #pragma once
 
-#include "common/clock.h"
-#include "common/office.h"
+#include "common/records/clock.h"
+#include "common/storage/office.h"
 
 namespace tb {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "common/indexed_file.h"
-#include "common/sequential_file.h"
-#include "common/unit_of_work.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/sequential_file.h"
+#include "common/storage/unit_of_work.h"
 #include "tools/office_tools.h"
 #include "tools/record_text.h"
 

@@ -2,9 +2,9 @@
 // that cannot be filled is removed again, so the next init starts clean.
 #include <exception>
 
-#include "common/cust_record.h"
-#include "common/indexed_file.h"
-#include "common/unit_of_work.h"
+#include "common/records/cust_record.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/unit_of_work.h"
 #include "tools/control_defaults.h"
 #include "tools/demo_office.h"
 #include "tools/office_tools.h"

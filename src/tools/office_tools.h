@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/clock.h"
-#include "common/file_kind.h"
-#include "common/office.h"
+#include "common/records/clock.h"
+#include "common/records/file_kind.h"
+#include "common/storage/office.h"
 #include "tools/record_text.h"
 
 namespace tb {

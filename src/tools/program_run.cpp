@@ -6,9 +6,9 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "common/files_in_use.h"
-#include "common/ncurses_terminal.h"
-#include "common/scripted_terminal.h"
+#include "common/screen/files_in_use.h"
+#include "common/screen/ncurses_terminal.h"
+#include "common/screen/scripted_terminal.h"
 #include "tools/command_line.h"
 
 namespace tb {

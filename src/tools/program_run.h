@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "common/clock.h"
-#include "common/program.h"
+#include "common/program/program.h"
+#include "common/records/clock.h"
 
 namespace tb {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/program.h"
+#include "common/program/program.h"
 
 namespace tb {
 

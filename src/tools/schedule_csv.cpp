@@ -9,7 +9,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "common/team_pairing.h"
+#include "common/records/team_pairing.h"
 #include "tools/csv_rows.h"
 #include "tools/office_tools.h"
 

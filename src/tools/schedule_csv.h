@@ -7,7 +7,7 @@
 #include <istream>
 #include <vector>
 
-#include "common/line_record.h"
+#include "common/records/line_record.h"
 
 namespace tb {
 

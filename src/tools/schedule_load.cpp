@@ -2,8 +2,8 @@
 // at any line (a fault in the CSV, or a team already on file) leaves LINEFILE untouched.
 #include <set>
 
-#include "common/indexed_file.h"
-#include "common/unit_of_work.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/unit_of_work.h"
 #include "tools/office_tools.h"
 #include "tools/schedule_csv.h"
 

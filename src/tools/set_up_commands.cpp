@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "common/display_edit.h"
-#include "common/office_files.h"
+#include "common/records/display_edit.h"
+#include "common/records/office_files.h"
 #include "tools/command.h"
 #include "tools/office_tools.h"
 

@@ -3,8 +3,8 @@
 // pitcher condition, the stake, and for a total the side with its price. Baseball takes no
 // line changes and no odds overlay here: keys 5 and 6 bring the function keys back.
 #include "wagers/entry_fields.h"
-#include "wagers/entry_screen.h"
 #include "wagers/entry_forms.h"
+#include "wagers/entry_screen.h"
 #include "wagers/line_slots.h"
 #include "wagers/pitcher_condition.h"
 #include "wagers/single_wager.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/field_entry.h"
+#include "common/screen/field_entry.h"
 #include "wagers/entry_forms.h"
 #include "wagers/entry_messages.h"
 

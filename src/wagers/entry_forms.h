@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "common/number_forms.h"
-#include "common/sport.h"
+#include "common/records/number_forms.h"
+#include "common/records/sport.h"
 
 namespace tb::wagers {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/field_entry.h"
-#include "common/list_pager.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/list_pager.h"
 
 namespace tb::wagers {
 namespace {

@@ -8,8 +8,8 @@
 #include <span>
 #include <string_view>
 
-#include "common/message.h"
-#include "common/terminal.h"
+#include "common/screen/message.h"
+#include "common/screen/terminal.h"
 
 namespace tb::wagers {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "common/cust_record.h"
-#include "common/indexed_file.h"
-#include "common/odds_table.h"
-#include "common/platform.h"
+#include "common/program/platform.h"
+#include "common/records/cust_record.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/odds_table.h"
 
 namespace tb::wagers {
 

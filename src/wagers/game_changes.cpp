@@ -1,6 +1,6 @@
 #include "wagers/game_changes.h"
 
-#include "common/team_pairing.h"
+#include "common/records/team_pairing.h"
 #include "wagers/entry_messages.h"
 #include "wagers/line_change.h"
 #include "wagers/line_slots.h"

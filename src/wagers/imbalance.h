@@ -3,7 +3,7 @@
 // game whose sides differ.
 #pragma once
 
-#include "common/number_forms.h"
+#include "common/records/number_forms.h"
 
 namespace tb::wagers {
 

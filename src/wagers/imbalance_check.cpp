@@ -1,6 +1,6 @@
 #include "wagers/imbalance_check.h"
 
-#include "common/team_pairing.h"
+#include "common/records/team_pairing.h"
 #include "wagers/entry_messages.h"
 #include "wagers/imbalance.h"
 #include "wagers/line_slots.h"

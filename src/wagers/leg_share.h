@@ -2,7 +2,7 @@
 // stake divided by the number of teams, the remainder dropped (10 over 4 teams is 2 each).
 #pragma once
 
-#include "common/number_forms.h"
+#include "common/records/number_forms.h"
 
 namespace tb::wagers {
 

@@ -1,6 +1,6 @@
 #include "wagers/leg_step.h"
 
-#include "common/field_entry.h"
+#include "common/screen/field_entry.h"
 #include "wagers/entry_fields.h"
 #include "wagers/entry_forms.h"
 #include "wagers/entry_messages.h"

@@ -3,7 +3,7 @@
 // nearer to zero (-1.5 on one team gives +1.0 to the other).
 #pragma once
 
-#include "common/number_forms.h"
+#include "common/records/number_forms.h"
 
 namespace tb::wagers {
 

@@ -4,7 +4,7 @@
 // lines and 4 totals.
 #pragma once
 
-#include "common/line_record.h"
+#include "common/records/line_record.h"
 
 namespace tb::wagers {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/list_pager.h"
+#include "common/screen/list_pager.h"
 #include "wagers/entry_messages.h"
 #include "wagers/six_team_parlay.h"
 

@@ -1,6 +1,6 @@
 #include "wagers/office_unit.h"
 
-#include "common/unit_of_work.h"
+#include "common/storage/unit_of_work.h"
 
 namespace tb::wagers {
 

@@ -2,7 +2,7 @@
 // takes the stake; every leg after it is typed on the next entry line. A teaser's legs are
 // sides at its point type; a parlay's legs are sides, overs or unders. "5" on a leg changes
 // only this wager's line or total, never the schedule.
-#include "common/field_entry.h"
+#include "common/screen/field_entry.h"
 #include "wagers/entry_fields.h"
 #include "wagers/entry_messages.h"
 #include "wagers/leg_share.h"

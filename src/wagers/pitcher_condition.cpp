@@ -1,7 +1,7 @@
 #include "wagers/pitcher_condition.h"
 
-#include "common/field_entry.h"
-#include "common/team_pairing.h"
+#include "common/records/team_pairing.h"
+#include "common/screen/field_entry.h"
 #include "wagers/entry_messages.h"
 
 namespace tb::wagers {

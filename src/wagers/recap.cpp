@@ -1,7 +1,7 @@
 #include "wagers/recap.h"
 
-#include "common/display_edit.h"
-#include "common/list_pager.h"
+#include "common/records/display_edit.h"
+#include "common/screen/list_pager.h"
 #include "wagers/entry_forms.h"
 #include "wagers/entry_messages.h"
 

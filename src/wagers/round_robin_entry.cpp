@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "common/display_edit.h"
-#include "common/field_entry.h"
-#include "common/screen_conventions.h"
+#include "common/records/display_edit.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/screen_conventions.h"
 #include "wagers/entry_fields.h"
 #include "wagers/entry_messages.h"
 #include "wagers/leg_share.h"

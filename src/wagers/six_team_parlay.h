@@ -4,7 +4,7 @@
 // 1.0/20 and straight 11.0/10 give 39 to 1).
 #pragma once
 
-#include "common/number_forms.h"
+#include "common/records/number_forms.h"
 
 namespace tb::wagers {
 

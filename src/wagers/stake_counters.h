@@ -11,7 +11,7 @@
 // wrap, so such a wager is not taken. Nor is one whose line has no slot left to count in.
 #pragma once
 
-#include "common/line_record.h"
+#include "common/records/line_record.h"
 
 namespace tb::wagers {
 

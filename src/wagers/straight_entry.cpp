@@ -1,6 +1,6 @@
 // Straight bets and totals of sports 1 to 5 and 7: the team's current line or total, the
 // stake, over or under, then the function keys until the wager is written.
-#include "common/field_entry.h"
+#include "common/screen/field_entry.h"
 #include "wagers/entry_fields.h"
 #include "wagers/entry_messages.h"
 #include "wagers/game_changes.h"

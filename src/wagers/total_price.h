@@ -3,7 +3,7 @@
 // price -110 is the same on both sides.
 #pragma once
 
-#include "common/number_forms.h"
+#include "common/records/number_forms.h"
 
 namespace tb::wagers {
 

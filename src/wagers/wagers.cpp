@@ -2,11 +2,12 @@
 // odds of every sport, then account after account until 9999.
 #include "wagers/wagers.h"
 
-#include "common/date_claim.h"
-#include "common/date_dialog.h"
-#include "common/display_edit.h"
-#include "common/field_entry.h"
-#include "common/screen_conventions.h"
+#include "common/records/display_edit.h"
+#include "common/screen/claim_message.h"
+#include "common/screen/date_dialog.h"
+#include "common/screen/field_entry.h"
+#include "common/screen/screen_conventions.h"
+#include "common/storage/date_claim.h"
 #include "wagers/entry_fields.h"
 #include "wagers/entry_messages.h"
 #include "wagers/multi_team_wager.h"

@@ -4,7 +4,7 @@
 // it holds the last sport typed when the program returns.
 #pragma once
 
-#include "common/program.h"
+#include "common/program/program.h"
 
 namespace tb::wagers {
 

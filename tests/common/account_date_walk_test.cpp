@@ -1,7 +1,7 @@
 // The settlement passes position past the wagers of other dates; they must still meet
 // every record a full walk would keep: each account's first record, every record dated
 // "000000" and every record of the run date, in key order, on damaged keys too.
-#include "common/account_date_walk.h"
+#include "common/storage/account_date_walk.h"
 
 #include <gtest/gtest.h>
 

@@ -14,9 +14,9 @@
 #include <fcntl.h>
 #include <string>
 
-#include "common/indexed_file.h"
-#include "common/storage.h"
-#include "common/unit_of_work.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/storage.h"
+#include "common/storage/unit_of_work.h"
 #include "support/test_office.h"
 
 namespace tb {

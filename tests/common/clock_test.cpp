@@ -1,4 +1,4 @@
-#include "common/clock.h"
+#include "common/records/clock.h"
 
 #include <gtest/gtest.h>
 

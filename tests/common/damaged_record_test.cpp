@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "common/indexed_file.h"
-#include "common/sequential_file.h"
-#include "common/storage.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/sequential_file.h"
+#include "common/storage/storage.h"
 #include "support/test_office.h"
 
 namespace tb {

@@ -1,6 +1,6 @@
 // Claims on a schedule date: entries of a date share it, a settlement has it alone, and
 // what stands in the way is named.
-#include "common/date_claim.h"
+#include "common/storage/date_claim.h"
 
 #include <gtest/gtest.h>
 

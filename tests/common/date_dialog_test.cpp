@@ -1,4 +1,4 @@
-#include "common/date_dialog.h"
+#include "common/screen/date_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/display_edit.h"
+#include "common/records/display_edit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/field_entry.h"
+#include "common/screen/field_entry.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

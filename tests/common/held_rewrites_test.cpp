@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "common/indexed_file.h"
-#include "common/storage.h"
-#include "common/unit_of_work.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/storage.h"
+#include "common/storage/unit_of_work.h"
 #include "support/test_office.h"
 
 namespace tb {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "common/indexed_file.h"
-#include "common/unit_of_work.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/unit_of_work.h"
 #include "support/test_office.h"
 
 namespace tb {

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "common/page_control.h"
+#include "common/printer/page_control.h"
 #include "support/test_office.h"
 
 namespace tb {

@@ -1,12 +1,12 @@
 // The office's storage as the operator meets it when something is wrong underneath: a
 // full disk is said to be one, and the office's files are readable by their owner only.
-#include "common/office.h"
+#include "common/storage/office.h"
 
 #include <gtest/gtest.h>
 
-#include "common/indexed_file.h"
-#include "common/storage.h"
-#include "common/unit_of_work.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/storage.h"
+#include "common/storage/unit_of_work.h"
 #include "support/record_builders.h"
 #include "support/test_office.h"
 

@@ -1,4 +1,4 @@
-#include "common/printer.h"
+#include "common/printer/printer.h"
 
 #include <gtest/gtest.h>
 

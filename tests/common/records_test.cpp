@@ -6,11 +6,11 @@
 #include <functional>
 #include <string>
 
-#include "common/cust_record.h"
-#include "common/indexed_file.h"
-#include "common/line_record.h"
-#include "common/sequential_file.h"
-#include "common/small_records.h"
+#include "common/records/cust_record.h"
+#include "common/records/line_record.h"
+#include "common/records/small_records.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/sequential_file.h"
 #include "support/test_office.h"
 #include "tools/control_defaults.h"
 

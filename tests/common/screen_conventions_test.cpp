@@ -1,8 +1,8 @@
-#include "common/screen_conventions.h"
+#include "common/screen/screen_conventions.h"
 
 #include <gtest/gtest.h>
 
-#include "common/field_entry.h"
+#include "common/screen/field_entry.h"
 #include "support/scripted_keys.h"
 
 namespace tb {

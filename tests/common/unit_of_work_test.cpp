@@ -1,8 +1,8 @@
-#include "common/unit_of_work.h"
+#include "common/storage/unit_of_work.h"
 
 #include <gtest/gtest.h>
 
-#include "common/indexed_file.h"
+#include "common/storage/indexed_file.h"
 #include "support/test_office.h"
 
 namespace tb {

@@ -9,10 +9,10 @@
 #include <sstream>
 #include <thread>
 
-#include "common/files_in_use.h"
-#include "common/indexed_file.h"
-#include "common/scripted_terminal.h"
-#include "common/unit_of_work.h"
+#include "common/screen/files_in_use.h"
+#include "common/screen/scripted_terminal.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/unit_of_work.h"
 #include "support/scripted_keys.h"
 #include "support/test_office.h"
 

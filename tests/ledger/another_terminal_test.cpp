@@ -5,7 +5,7 @@
 // the other terminal's work falls exactly between the ledger's read and its write.
 #include <gtest/gtest.h>
 
-#include "common/date_claim.h"
+#include "common/storage/date_claim.h"
 #include "ledger/ledger_run.h"
 #include "settle/settle.h"
 #include "support/office_fixtures.h"

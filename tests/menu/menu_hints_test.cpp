@@ -3,7 +3,7 @@
 // file a printing function wrote.
 #include <gtest/gtest.h>
 
-#include "common/cust_record.h"
+#include "common/records/cust_record.h"
 #include "ledger/ledger_run.h"
 #include "menu/menu_screen.h"
 #include "menu/office_menu.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/screen.h"
+#include "common/screen/screen.h"
 #include "support/record_builders.h"
 #include "support/scripted_keys.h"
 

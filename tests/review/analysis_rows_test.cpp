@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/screen.h"
+#include "common/screen/screen.h"
 #include "support/record_builders.h"
 
 namespace tb::review {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "common/unit_of_work.h"
+#include "common/storage/unit_of_work.h"
 #include "support/killed_program.h"
 #include "support/office_fixtures.h"
 

@@ -3,10 +3,10 @@
 // records deleted is shown in four digits.
 #include <gtest/gtest.h>
 
-#include "common/unit_of_work.h"
+#include "common/storage/unit_of_work.h"
 #include "review_run.h"
-#include "support/record_builders.h"
 #include "support/office_fixtures.h"
+#include "support/record_builders.h"
 
 namespace tb::testing {
 namespace {

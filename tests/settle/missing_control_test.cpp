@@ -4,7 +4,7 @@
 // and the office stays as it was.
 #include <gtest/gtest.h>
 
-#include "common/unit_of_work.h"
+#include "common/storage/unit_of_work.h"
 #include "settle/settle.h"
 #include "settle/sport_totals.h"
 #include "support/office_fixtures.h"

@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "common/unit_of_work.h"
+#include "common/storage/unit_of_work.h"
 #include "settle/settle.h"
 #include "support/cli.h"
 #include "support/office_fixtures.h"

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "common/storage.h"
-#include "common/unit_of_work.h"
+#include "common/storage/storage.h"
+#include "common/storage/unit_of_work.h"
 #include "settle/settle.h"
 #include "support/killed_program.h"
 #include "support/office_fixtures.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "setup/setup.h"
-#include "support/scripted_keys.h"
-#include "support/test_office.h"
 #include "support/office_fixtures.h"
 #include "support/record_builders.h"
+#include "support/scripted_keys.h"
+#include "support/test_office.h"
 
 namespace tb::testing {
 

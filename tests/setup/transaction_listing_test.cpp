@@ -2,8 +2,8 @@
 // blanks for a repeated account, subtotals and the final line.
 #include <gtest/gtest.h>
 
-#include "common/sequential_file.h"
-#include "common/storage.h"
+#include "common/storage/sequential_file.h"
+#include "common/storage/storage.h"
 #include "setup/setup_office.h"
 
 namespace tb::testing {

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "common/indexed_file.h"
+#include "common/storage/indexed_file.h"
 
 extern char** environ;
 

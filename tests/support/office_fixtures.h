@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/odds_table.h"
+#include "common/storage/odds_table.h"
 #include "support/record_builders.h"
 #include "support/test_office.h"
 

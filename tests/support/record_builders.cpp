@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/display_edit.h"
+#include "common/records/display_edit.h"
 
 namespace tb::testing {
 namespace {

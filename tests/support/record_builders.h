@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/cust_record.h"
-#include "common/line_record.h"
-#include "common/small_records.h"
+#include "common/records/cust_record.h"
+#include "common/records/line_record.h"
+#include "common/records/small_records.h"
 
 namespace tb::testing {
 

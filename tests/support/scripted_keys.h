@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/scripted_terminal.h"
+#include "common/screen/scripted_terminal.h"
 
 namespace tb::testing {
 

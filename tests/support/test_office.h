@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "common/clock.h"
-#include "common/indexed_file.h"
-#include "common/office.h"
-#include "common/platform.h"
-#include "common/printer.h"
-#include "common/scripted_terminal.h"
+#include "common/printer/printer.h"
+#include "common/program/platform.h"
+#include "common/records/clock.h"
+#include "common/screen/scripted_terminal.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/office.h"
 
 namespace tb::testing {
 

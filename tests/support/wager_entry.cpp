@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "common/cust_record.h"
+#include "common/records/cust_record.h"
 #include "support/office_fixtures.h"
 #include "tools/office_tools.h"
 #include "wagers/wagers.h"

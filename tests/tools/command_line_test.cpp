@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "support/cli.h"
-#include "tools/command_line.h"
 #include "support/test_office.h"
+#include "tools/command_line.h"
 
 namespace tb {
 namespace {

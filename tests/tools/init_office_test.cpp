@@ -7,9 +7,9 @@
 #include <map>
 #include <set>
 
-#include "common/indexed_file.h"
-#include "common/office_files.h"
-#include "common/sequential_file.h"
+#include "common/records/office_files.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/sequential_file.h"
 #include "support/cli.h"
 #include "support/test_office.h"
 #include "tools/office_tools.h"

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/indexed_file.h"
-#include "common/unit_of_work.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/unit_of_work.h"
 #include "support/cli.h"
 #include "support/record_builders.h"
 #include "support/test_office.h"

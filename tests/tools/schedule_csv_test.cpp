@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/indexed_file.h"
-#include "common/small_records.h"
+#include "common/records/small_records.h"
+#include "common/storage/indexed_file.h"
 #include "support/cli.h"
 #include "support/test_office.h"
 #include "tools/office_tools.h"

@@ -19,9 +19,9 @@
 #include <random>
 #include <thread>
 
-#include "common/date_claim.h"
-#include "common/indexed_file.h"
-#include "common/unit_of_work.h"
+#include "common/storage/date_claim.h"
+#include "common/storage/indexed_file.h"
+#include "common/storage/unit_of_work.h"
 #include "support/cli.h"
 #include "support/killed_program.h"
 #include "support/record_builders.h"

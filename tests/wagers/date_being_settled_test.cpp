@@ -3,8 +3,8 @@
 // its wagers are not taken.
 #include <gtest/gtest.h>
 
-#include "common/date_claim.h"
-#include "common/unit_of_work.h"
+#include "common/storage/date_claim.h"
+#include "common/storage/unit_of_work.h"
 #include "settle/settle.h"
 #include "support/office_fixtures.h"
 #include "support/scripted_keys.h"

@@ -3,7 +3,7 @@
 // new line the other terminal made current.
 #include <gtest/gtest.h>
 
-#include "common/unit_of_work.h"
+#include "common/storage/unit_of_work.h"
 #include "support/office_fixtures.h"
 #include "support/wager_entry.h"
 #include "wagers/wagers.h"

@@ -5,7 +5,7 @@
 // the shares of the parlays written before it.
 #include <gtest/gtest.h>
 
-#include "common/unit_of_work.h"
+#include "common/storage/unit_of_work.h"
 #include "support/office_fixtures.h"
 #include "support/scripted_keys.h"
 #include "support/wager_entry.h"

@@ -5,8 +5,8 @@
 
 #include "ledger/ledger.h"
 #include "settle/settle.h"
-#include "support/scripted_keys.h"
 #include "support/office_fixtures.h"
+#include "support/scripted_keys.h"
 #include "support/wager_entry.h"
 
 namespace tb::testing {

@@ -1,0 +1,25 @@
+// What a program is given besides its call parameters: the office's files, the
+// operator's terminal, the printer and the clock.
+#pragma once
+
+#include "common/printer/printer.h"
+#include "common/records/clock.h"
+#include "common/screen/caller_form.h"
+#include "common/screen/terminal.h"
+#include "common/storage/office.h"
+
+namespace tb {
+
+struct Platform {
+  Office& office;
+  Terminal& terminal;
+  const Printer& printer;
+  const Clock& clock;
+  // The caller's form around the program's fields; none when the program is called directly.
+  const CallerForm* form = nullptr;
+  // Set by a call that refused its work whole and said why on standard error (a settlement
+  // run that posted nothing): called directly, the command then ends as failed.
+  bool refused = false;
+};
+
+}  // namespace tb

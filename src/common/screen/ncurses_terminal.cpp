@@ -1,0 +1,168 @@
+#include "common/screen/ncurses_terminal.h"
+
+#include <curses.h>
+#include <term.h>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+namespace tb {
+namespace {
+
+void restore_and_reraise(int signal_number) {
+  endwin();
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
+
+attr_t attribute_of(Emphasis emphasis) {
+  switch (emphasis) {
+    case Emphasis::kBright: return A_BOLD;
+    case Emphasis::kAlert: return A_REVERSE;
+    case Emphasis::kNormal: break;
+  }
+  return A_NORMAL;
+}
+
+constexpr int kEnter = '\n';
+constexpr int kRepaint = 'L' & 0x1F;  // Ctrl-L, as every full-screen program takes it
+
+bool large_enough() { return LINES >= kRows && COLS >= kColumns; }
+
+bool is_erase(int key) { return key == KEY_BACKSPACE || key == 127 || key == 8; }
+
+// Whether the terminal library knows the type TERM names. Asked apart from newterm, which
+// leaves memory behind when it refuses a type.
+bool terminal_type_known() {
+  int error = 0;
+  if (setupterm(nullptr, fileno(stdout), &error) != OK) return false;
+  del_curterm(cur_term);
+  return true;
+}
+
+[[noreturn]] void unusable_type() {
+  const char* type = std::getenv("TERM");
+  if (!type || !*type) throw TerminalUnusable("TERM is not set: set it to the type of the operator's terminal");
+  throw TerminalUnusable("cannot use the terminal type " + std::string(type) +
+                         ": set TERM to the type of the operator's terminal");
+}
+
+// The terminal named by TERM, or an error the command reports (initscr would end the
+// process itself, with a status of its own, when the type is unknown). The keys come from
+// standard input: without a terminal there no operator can answer, and the program would
+// wait on input that never comes.
+::screen* open_terminal() {
+  if (!terminal_type_known()) unusable_type();
+  if (!isatty(STDIN_FILENO))
+    throw TerminalUnusable("standard input is not a terminal: run the program at the operator's terminal, "
+                           "or give it a script with --script FILE");
+  if (::screen* terminal = newterm(nullptr, stdout, stdin)) return terminal;
+  unusable_type();
+}
+
+}  // namespace
+
+NcursesTerminal::NcursesTerminal() : screen_of_terminal_(open_terminal()) {
+  set_term(screen_of_terminal_);
+  if (LINES < kRows || COLS < kColumns) {
+    int height = LINES, width = COLS;
+    endwin();
+    delscreen(screen_of_terminal_);
+    throw TerminalUnusable("the terminal is " + std::to_string(width) + "x" + std::to_string(height) +
+                           "; TALLYBOOK needs at least 80 columns and 24 rows");
+  }
+  cbreak();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  std::signal(SIGINT, restore_and_reraise);
+  std::signal(SIGTERM, restore_and_reraise);
+  std::signal(SIGHUP, restore_and_reraise);
+}
+
+NcursesTerminal::~NcursesTerminal() {
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGHUP, SIG_DFL);
+  endwin();
+  delscreen(screen_of_terminal_);
+}
+
+void NcursesTerminal::draw() {
+  for (int row = 1; row <= kRows; ++row)
+    for (int col = 1; col <= kColumns; ++col) {
+      const Cell& cell = screen_.cell(row, col);
+      mvaddch(row - 1, col - 1, chtype(shown_char(cell.ch)) | attribute_of(cell.emphasis));
+    }
+}
+
+void NcursesTerminal::screen_changed() {
+  draw();
+  refresh();
+}
+
+// The whole screen drawn anew: after a resize, or when something else wrote on the terminal.
+void NcursesTerminal::repaint() {
+  clearok(curscr, TRUE);
+  draw();
+}
+
+// A window made smaller than 80x24 is told so and the field waits, its keys ignored, until
+// the window is large enough again.
+void NcursesTerminal::wait_until_large_enough() {
+  while (!large_enough()) {
+    erase();
+    mvaddstr(0, 0, ("The window is " + std::to_string(COLS) + "x" + std::to_string(LINES) +
+                    "; TALLYBOOK needs at least 80 columns and 24 rows: make it larger").c_str());
+    refresh();
+    for (int key = 0; key != KEY_RESIZE;) {
+      errno = 0;
+      key = getch();
+      if (key == ERR && errno != EINTR) restore_and_reraise(SIGHUP);
+    }
+  }
+  repaint();
+}
+
+std::string NcursesTerminal::read_field(const Field& field) {
+  draw();
+  std::string typed;
+  const std::string shown = screen_.text_at(field.row, field.col, field.width);
+  for (;;) {
+    // What stands in the field: the value shown until the first key, then the keys typed.
+    std::string visible = typed.empty() ? shown : typed;
+    visible.resize(field.width, ' ');
+    for (char& c : visible) c = shown_char(static_cast<unsigned char>(c));
+    mvaddnstr(field.row - 1, field.col - 1, visible.c_str(), field.width);
+    move(field.row - 1, field.col - 1 + std::min<int>(typed.size(), field.width - 1));
+    refresh();
+    errno = 0;
+    int key = getch();
+    // The input ended (the line dropped, the terminal closed) without the hang-up
+    // signal: the program ends as a hang-up ends it, never waiting on a closed input.
+    if (key == ERR && errno != EINTR) restore_and_reraise(SIGHUP);
+    if (key == KEY_RESIZE) {
+      wait_until_large_enough();
+      continue;
+    }
+    if (key == kRepaint) {
+      repaint();
+      continue;
+    }
+    if (key == kEnter || key == '\r' || key == KEY_ENTER) return typed;
+    if (is_erase(key)) {
+      if (!typed.empty()) typed.pop_back();
+      continue;
+    }
+    if (key < 0 || key > 0xFF) continue;
+    std::string longer = typed + char(key);
+    if (typed_into(field, longer) == longer) typed = longer;
+    else beep();
+  }
+}
+
+}  // namespace tb
