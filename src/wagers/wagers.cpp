@@ -39,6 +39,12 @@ void show_account_line(EntrySession& session, const CustRecord& master) {
   terminal.put(kAccountRow, account_col::kLastActivity, balance_text(master.get(cust::last_activity)));
 }
 
+// What the account line shows right of the number, blanked when no account stands there.
+void clear_account_line(Terminal& terminal) {
+  constexpr int kEnd = account_col::kLastActivity + kBalanceEdit.width;
+  terminal.put(kAccountRow, account_col::kName, std::string(kEnd - account_col::kName, ' '));
+}
+
 // The account typed, until one is on file; false for 9999.
 bool account_step(EntrySession& session) {
   Terminal& terminal = session.terminal;
@@ -54,6 +60,7 @@ bool account_step(EntrySession& session) {
     CustRecord master;
     if (!session.accounts.read(master_key(session.acct_no), master).is_ok()) {
       show(terminal, message::kNoSuchAccount);
+      clear_account_line(terminal);
       continue;
     }
     show_account_line(session, master);

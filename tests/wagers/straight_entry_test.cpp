@@ -3,6 +3,7 @@
 // the refusals of the account, sport, team and ninth-wager steps.
 #include <gtest/gtest.h>
 
+#include "support/office_fixtures.h"
 #include "support/scripted_keys.h"
 #include "support/wager_entry.h"
 
@@ -310,6 +311,24 @@ TEST(StraightEntry, RefusalsAskAgainWithoutWriting) {
     EXPECT_EQ(accepts_of(run.transcript), c.accepts) << c.comment;
     EXPECT_EQ(rows_at_accept_of(run.transcript, c.message_at)[18], row_of({{13, c.message}})) << c.comment;
   }
+}
+
+// The account line of row 22 belongs to the account on the screen: after "No Such Account"
+// nothing of the account served before stays there.
+TEST(StraightEntry, NoSuchAccountClearsTheAccountLineOfTheOneBefore) {
+  TestOffice office;
+  open_entry_office(office);
+  office.put(account(1010, "SMITH", -1234, 55, "261101", -20));
+  std::string sport = "1";
+  auto run = run_wagers(office, {"Y", "1010", "9", "", "2001", "9999"}, sport);
+  ASSERT_FALSE(run.script_ended);
+  ASSERT_EQ(accepts_of(run.transcript).size(), 6u);
+  auto served = rows_at_accept_of(run.transcript, 3)[21];
+  EXPECT_EQ(served, row_of({{13, "1010"}, {22, "SMITH"}, {37, "55"}, {46, "-1,234"}, {54, "*"}, {63, "-20"}}))
+      << "the fixture shows every field of the line";
+  auto after = rows_at_accept_of(run.transcript, 6);
+  EXPECT_EQ(after[18], row_of({{13, "No Such Account"}}));
+  EXPECT_EQ(after[21], "") << "name, year to date, balance, its marker and last activity cleared";
 }
 
 }  // namespace
