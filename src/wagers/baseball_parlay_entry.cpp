@@ -51,7 +51,7 @@ bool confirm_leg(EntrySession& session, std::vector<TeamShare>& counted, int tea
     return false;
   }
   counted.push_back({kBaseball, team_no, share_adder(-share)});
-  check_imbalance(session, kBaseball, team_no, ActionCompared::kLine);
+  check_imbalance(session, kBaseball, kBaseball, team_no, ActionCompared::kLine);
   return true;
 }
 

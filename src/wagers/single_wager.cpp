@@ -17,7 +17,7 @@ void write_single_wager(EntrySession& session, CustRecord& record, const FirstLe
   switch (outcome) {
     case WriteOutcome::kWritten:
       session.entry_list[leg.list_index].seq = int(record.get(cust::wager_seq));
-      check_imbalance(session, leg.sport, leg.team_no, compared);
+      check_imbalance(session, leg.sport, leg.sport, leg.team_no, compared);
       break;
     case WriteOutcome::kWrittenTeamMissing:
       session.entry_list[leg.list_index].seq = int(record.get(cust::wager_seq));

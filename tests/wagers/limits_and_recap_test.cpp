@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/unit_of_work.h"
 #include "support/scripted_keys.h"
 #include "support/wager_entry.h"
 #include "wagers/wagers.h"
@@ -75,6 +76,52 @@ TEST(ImbalanceWarning, WarnsWhenTheSidesDifferByTheAmountOrMore) {
       auto rows = rows_at_accept_of(run.transcript, int(first - accepts.begin()) + 1);
       EXPECT_EQ(rows[18], row_of({{13, "Amount Imbalance "}, {30, "This Game"}})) << c.comment;
     }
+  }
+}
+
+// One sport's warning amounts set apart from the others', as `setup` keeps them.
+void set_straight_imbalance(TestOffice& office, char sport, Amount amount) {
+  UnitOfWork unit(office.office());
+  LineFile lines(office.office());
+  lines.open_input_output();
+  LineRecord control;
+  ASSERT_TRUE(lines.read(control_key(Sport(sport)), control).is_ok());
+  control.set(line::straight_imbalance, amount);
+  ASSERT_TRUE(lines.rewrite(control).is_ok());
+  unit.commit();
+}
+
+// Every leg of a parlay or teaser is warned of at the amount of the wager's sport, its first
+// team's, whatever the sport of the leg's own team.
+TEST(ImbalanceWarning, ALegIsWarnedAtTheAmountOfTheWagersSport) {
+  struct Case {
+    Typed wager;
+    Amount nba_limit, nfl_limit;
+    bool first_warns, second_warns;
+    const char* comment;
+  } cases[] = {
+      {parlay({{'1', 501}, {'3', 101}}, 100), 999999, 0, false, false,
+       "an NBA parlay: its NFL leg at the NBA's amount, no warning"},
+      {parlay({{'1', 501}, {'3', 101}}, 100), 0, 999999, true, true,
+       "an NBA parlay at an NBA amount of 0: both legs warn, the NFL one too"},
+      {teaser({{'3', 102}, {'1', 503}}, '1', 100), 0, 999999, false, false,
+       "an NFL teaser: its NBA leg at the NFL's amount, no warning"},
+  };
+  for (const Case& c : cases) {
+    TestOffice office;
+    open_entry_office(office);
+    set_straight_imbalance(office, '1', c.nba_limit);
+    set_straight_imbalance(office, '3', c.nfl_limit);
+    Typed typed = c.wager;
+    // The first leg's warning follows its key 7, the second's comes before its function keys.
+    if (c.second_warns) typed.insert(typed.end() - 1, "");
+    if (c.first_warns) typed.insert(typed.begin() + 7, "");
+    std::string sport = "1";
+    auto run = run_wagers(office, one_visit(1001, {typed}), sport);
+    ASSERT_FALSE(run.script_ended) << c.comment;
+    auto accepts = accepts_of(run.transcript);
+    int expected = int(c.first_warns) + int(c.second_warns);
+    EXPECT_EQ(std::count(accepts.begin(), accepts.end(), kWarningAccept), expected) << c.comment;
   }
 }
 
