@@ -231,5 +231,51 @@ TEST(Recap, AFourTeamParlayTakesFourLinesAndAnEmptyVisitNone) {
   EXPECT_EQ(shown[21].substr(0, 16), std::string(16, ' ')) << "the account number field is cleared";
 }
 
+// The recap pages as the office's screen always has: a wager's line is shown, and when it
+// stood on row 13 or lower the recap waits ("Enter to Continue") and starts again on row 7;
+// a further leg goes no lower than row 13, else the page waits first and the leg goes on on
+// row 7.
+TEST(Recap, AWagerOnRow13OrLowerEndsItsPageAndLegsStopAtRow13) {
+  const Typed kFiveStraights[] = {straight('1', 501, 1), straight('1', 502, 1), straight('1', 503, 1),
+                                  straight('1', 504, 1), straight('3', 101, 1)};
+  struct Case {
+    std::vector<Typed> after_five;  // what is taken after the five straights on rows 7 to 11
+    std::vector<std::vector<std::string>> pages;  // the team numbers on rows 7 to 14 at each wait
+    const char* comment;
+  } cases[] = {
+      {{straight('3', 102, 1), straight('3', 103, 1), straight('3', 104, 1)},
+       {{"501", "502", "503", "504", "101", "102", "103", ""}, {"104", "", "", "", "", "", "", ""}},
+       "seven wagers to a page: the seventh on row 13, then the wait"},
+      {{parlay({{'3', 102}, {'3', 103}, {'3', 105}, {'3', 106}}, 40)},
+       {{"501", "502", "503", "504", "101", "102", "103", ""}, {"105", "106", "", "", "", "", "", ""}},
+       "a parlay on row 12: its first leg on row 13, the next one on row 7 of the next page"},
+      {{parlay({{'3', 102}, {'3', 103}}, 40), straight('3', 104, 1)},
+       {{"501", "502", "503", "504", "101", "102", "103", "104"}, {"", "", "", "", "", "", "", ""}},
+       "a wager after a leg on row 13 is shown on row 14 and ends the page"},
+  };
+  for (const Case& c : cases) {
+    TestOffice office;
+    open_entry_office(office);
+    std::vector<Typed> wagers(std::begin(kFiveStraights), std::end(kFiveStraights));
+    wagers.insert(wagers.end(), c.after_five.begin(), c.after_five.end());
+    std::string sport = "1";
+    auto run = run_wagers(office, day_of_visits({{1001, wagers, int(c.pages.size())}}), sport);
+    ASSERT_FALSE(run.script_ended) << c.comment;
+    auto accepts = accepts_of(run.transcript);
+    std::vector<int> waits;
+    for (int n = 1; n <= int(accepts.size()); ++n)
+      if (accepts[n - 1] == "at 19,31 width 1") waits.push_back(n);
+    ASSERT_EQ(waits.size(), c.pages.size()) << c.comment << ": the pages' waits, the last the account's";
+    for (std::size_t page = 0; page < c.pages.size(); ++page) {
+      auto rows = rows_at_accept_of(run.transcript, waits[page]);
+      EXPECT_EQ(rows[18], row_of({{13, "Enter to Continue"}})) << c.comment;
+      for (int r = 7; r <= 14; ++r) {
+        std::string team = rows[r - 1].size() >= 11 ? rows[r - 1].substr(8, 3) : "";
+        EXPECT_EQ(team, c.pages[page][r - 7]) << c.comment << ": page " << page + 1 << " row " << r;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tb::testing
