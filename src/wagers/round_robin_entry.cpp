@@ -28,10 +28,11 @@ struct Game {
   Amount line_or_total = 0;
 };
 
+// "Entry Must be 3-4" stands in place of the prompt while the count is typed again.
 int ask_games(EntrySession& session) {
+  clear_message_line(session.terminal);
+  prompt_at(session.terminal, ask::kHowManyGames);
   for (;;) {
-    clear_message_line(session.terminal);
-    prompt_at(session.terminal, ask::kHowManyGames);
     Amount games = accept_number(session.terminal, kMessageLine, ask::kHowManyGamesCol, 1, 0, false);
     if (games == 3 || games == 4) return int(games);
     show(session.terminal, message::kEntryMustBe34);
