@@ -39,7 +39,7 @@ int ask_games(EntrySession& session) {
   }
 }
 
-// One game on its row; nothing when its sport is not one a round robin takes.
+// One game on its row; nothing when its sport is not one a round robin takes or has no odds.
 std::optional<Game> ask_game(EntrySession& session) {
   for (;;) {
     Game game;
@@ -49,6 +49,8 @@ std::optional<Game> ask_game(EntrySession& session) {
       show_and_wait(session.terminal, message::kInvalidWager);
       return std::nullopt;
     }
+    // The games head the round robin's parlays, each paid at its own sport's odds.
+    if (!sport_has_odds(session, game.sport)) return std::nullopt;
     game.team_no = accept_team_no(session);
     LineRecord team;
     if (!session.lines.read(line_key(game.sport, session.sched_date, game.team_no), team).is_ok()) {
