@@ -61,21 +61,22 @@ struct Wager {
 };
 
 // The share counted for a confirmed leg (kept in `counted`, to be taken back if the wager is
-// not written), then the warning. False when it could not be counted: the wager is then
-// abandoned and the earlier legs' shares taken back.
-bool confirm_leg(EntrySession& session, Wager& wager, Sport sport, int team_no, Side side, Amount at) {
-  if (!add_leg_share(session, sport, team_no, share_adder(wager.teaser, wager.share, side, at))) {
+// not written), then the warning. When it could not be counted the wager is abandoned and
+// the earlier legs' shares taken back.
+WriteOutcome confirm_leg(EntrySession& session, Wager& wager, Sport sport, int team_no, Side side, Amount at) {
+  WriteOutcome outcome = add_leg_share(session, sport, team_no, share_adder(wager.teaser, wager.share, side, at));
+  if (outcome != WriteOutcome::kWritten) {
     take_back_shares(session, wager.counted);
-    show_and_wait(session.terminal, message::kActionTooLarge);
-    return false;
+    if (outcome == WriteOutcome::kActionFull) show_and_wait(session.terminal, message::kActionTooLarge);
+    return outcome;
   }
   wager.counted.push_back({sport, team_no, share_adder(wager.teaser, -wager.share, side, at)});
   check_imbalance(session, wager.sport, sport, team_no, ActionCompared::kLine);
-  return true;
+  return outcome;
 }
 
-// Leg entry j (1 for the second team): typed, stored, counted. False when abandoned.
-bool further_leg(EntrySession& session, Wager& wager, int j, bool last) {
+// Leg entry j (1 for the second team): typed, stored, counted; kWritten unless abandoned.
+WriteOutcome further_leg(EntrySession& session, Wager& wager, int j, bool last) {
   Sport sport{'0'};
   int team_no = 0;
   LineRecord team = further_leg_team(session, wager.sport, sport, team_no);
@@ -96,7 +97,8 @@ bool further_leg(EntrySession& session, Wager& wager, int j, bool last) {
   show_position(session, side, line, total);
   if (!wager.teaser && side == Side::kSide && line == 0) show_marker(session, "P ");
   Amount at = side == Side::kSide ? line : total;
-  if (!confirm_leg(session, wager, sport, team_no, side, at)) return false;
+  if (WriteOutcome counted = confirm_leg(session, wager, sport, team_no, side, at); counted != WriteOutcome::kWritten)
+    return counted;
   for (;;) {
     Amount key = ask_function_key(session);
     if (key == 5) {
@@ -105,7 +107,7 @@ bool further_leg(EntrySession& session, Wager& wager, int j, bool last) {
       if (side == Side::kSide) show_line(session, changed);
       else show_total(session, changed);
     } else if (last || key == 7) {
-      return true;
+      return WriteOutcome::kWritten;
     }
   }
 }
@@ -148,14 +150,16 @@ AfterWager enter_parlay_or_teaser(EntrySession& session, FirstLeg& first, WagerC
   }
   ++session.entry_line;
   Amount at = side == Side::kSide ? line : total;
-  if (!confirm_leg(session, wager, first.sport, first.team_no, side, at)) return AfterWager::kNextChoice;
+  if (WriteOutcome counted = confirm_leg(session, wager, first.sport, first.team_no, side, at);
+      counted != WriteOutcome::kWritten)
+    return after_wager(session, counted);
   for (int j = 1; j < team_count; ++j) {
     bool last = j == team_count - 1;
-    if (!further_leg(session, wager, j, last)) return AfterWager::kNextChoice;
+    if (WriteOutcome counted = further_leg(session, wager, j, last); counted != WriteOutcome::kWritten)
+      return after_wager(session, counted);
     if (!last) ++session.entry_line;
   }
-  write_multi_team(session, record, first, wager.counted);
-  return session.function_key == 9 ? AfterWager::kRecap : AfterWager::kNextChoice;
+  return write_multi_team(session, record, first, wager.counted);
 }
 
 }  // namespace tb::wagers
