@@ -22,8 +22,10 @@ inline constexpr int kTotal = 62;
 inline constexpr int kTime = 69;
 }  // namespace col
 
-// A wager's line starts no lower than this row, so that the row after it is still a list row.
+// A wager shown on a row below this one ends its page: the recap waits after it. A further
+// leg goes no lower than kLastLegRow; the page waits before a leg that would.
 inline constexpr int kLastWagerRow = 12;
+inline constexpr int kLastLegRow = 13;
 
 struct RecapLine {
   char sport = ' ';
@@ -142,17 +144,18 @@ void pause(Terminal& terminal) { show_and_wait(terminal, message::kEnterToContin
 void show_recap(EntrySession& session) {
   Terminal& terminal = session.terminal;
   clear_entry_rows(terminal, session.date_text);
-  ListPager pager(terminal, {kFirstEntryRow, kLastEntryRow, kLastEntryRow}, [&] { pause(terminal); });
+  ListPager pager(terminal, {kFirstEntryRow, kLastLegRow, kLastEntryRow}, [&] { pause(terminal); });
   auto redraw_date = [&] { terminal.put(kDateRow, kDateCol, session.date_text); };
   for (const EntryListItem& item : session.entry_list) {
     if (item.seq == kNotWritten) continue;
     CustRecord wager;
     std::string key = wager_key(session.acct_no, session.sched_date, item.sport, item.team_no, item.seq);
     if (!session.accounts.read(key, wager).is_ok()) continue;
-    if (pager.row() > kLastWagerRow) pager.new_page();
+    bool ends_page = pager.row() > kLastWagerRow;
     redraw_date();
     put(terminal, pager.row(), wager_line(wager));
     pager.advance();
+    if (ends_page) pager.new_page();
     bool baseball = Sport::of(wager.get(cust::sport_code)).is_baseball();
     int team_count = int(wager.get(cust::team_count));
     for (int j = baseball ? 2 : 1; j <= (baseball ? team_count : team_count - 1); ++j) {
