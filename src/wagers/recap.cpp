@@ -1,6 +1,7 @@
 #include "wagers/recap.h"
 
 #include "common/records/display_edit.h"
+#include "common/records/teaser_points.h"
 #include "common/screen/list_pager.h"
 #include "wagers/entry_forms.h"
 #include "wagers/entry_messages.h"
@@ -76,7 +77,7 @@ RecapLine wager_line(const CustRecord& wager) {
     int point_type = wager.get(cust::teaser_points_option)[0] - '0' + 1;
     out.marker = std::string(teaser_marker(sport, point_type));
     Amount line = wager.get(cust::wager_line);
-    if (!is_graded(wager)) line += teaser_points(sport, point_type);
+    if (!is_graded(wager)) line += teaser_points_of(wager).value_or(0);
     out.line = line_form(line);
   } else if (side == '1' || side == '2') {
     out.marker = side_or_total_marker(side);
@@ -102,7 +103,7 @@ RecapLine leg_line(const CustRecord& wager, int j) {
   if (wager.get(cust::wager_type) == "TEA") {
     int point_type = choice - '0' + 1;
     out.marker = std::string(teaser_marker(first_sport, point_type));
-    if (!is_graded(wager)) value += teaser_points(first_sport, point_type);
+    if (!is_graded(wager)) value += teaser_points_of(wager).value_or(0);
     out.line = line_form(value);
   } else if (choice == '1' || choice == '2') {
     out.marker = side_or_total_marker(choice);
