@@ -3,7 +3,7 @@
 // baseball leg table. Each leg's share goes to the team's parlay and straight handles and
 // to the action at its money line when the leg is confirmed.
 #include "wagers/entry_fields.h"
-#include "wagers/entry_forms.h"
+#include "common/records/wager_figures.h"
 #include "wagers/entry_messages.h"
 #include "wagers/leg_share.h"
 #include "wagers/line_slots.h"
@@ -32,7 +32,7 @@ void store_leg(EntrySession& session, CustRecord& record, int j, const LineRecor
   record.put_raw(cust::bb_leg_sport(j), kBaseball.code_text());
   record.set(cust::bb_leg_team_no(j), team.get(line::team_no));
   record.set(cust::bb_leg_team_name(j), team.get(line::team_name).substr(0, 4));
-  record.put_raw(cust::bb_leg_side_choice(j), "0");
+  record.put_raw(cust::bb_leg_side_choice(j), std::string(1, side_code(Side::kSide)));
   record.set(cust::bb_leg_price(j), leg_price(team));
   record.set(cust::bb_leg_even_pitcher(j), required.home);
   record.set(cust::bb_leg_odd_pitcher(j), required.visitor);
@@ -82,10 +82,10 @@ void until_confirmed(EntrySession& session, bool last) {
 }  // namespace
 
 AfterWager enter_baseball_parlay(EntrySession& session, FirstLeg& first, int team_count) {
-  show_type(session, "PAR");
+  show_type(session, wager_type::kParlay);
   CustRecord record = multi_team_record(session, first.sport, first.team_no,
                                         session.entry_list[first.list_index].seq, record_team_name(first.team),
-                                        "PAR", 0, team_count);
+                                        wager_type::kParlay, 0, team_count);
   store_leg(session, record, 1, first.team);
   Amount stake = accept_stake(session);
   record.set(cust::stake, stake);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/screen/field_entry.h"
-#include "wagers/entry_forms.h"
+#include "common/records/wager_figures.h"
 #include "wagers/entry_messages.h"
 
 namespace tb::wagers {
@@ -101,24 +101,6 @@ Side ask_side_over_under(EntrySession& session) {
     if (answer == '1') return Side::kOver;
     if (answer == '2') return Side::kUnder;
   }
-}
-
-std::string_view over_under_marker(Side side) {
-  switch (side) {
-    case Side::kOver: return "OV";
-    case Side::kUnder: return "UN";
-    case Side::kSide: break;
-  }
-  return "  ";
-}
-
-char side_choice_code(Side side) {
-  switch (side) {
-    case Side::kOver: return '1';
-    case Side::kUnder: return '2';
-    case Side::kSide: break;
-  }
-  return '0';
 }
 
 Amount ask_function_key(EntrySession& session) {

@@ -87,10 +87,10 @@ WriteOutcome further_leg(EntrySession& session, Wager& wager, int j, bool last) 
   show_team_name(session, team);
   Side side = Side::kSide;
   if (wager.teaser) {
-    record.put_raw(cust::leg_side_choice(j), std::string(1, char('0' + wager.point_type - 1)));
+    record.put_raw(cust::leg_side_choice(j), std::string(1, teaser_points_option(wager.point_type)));
   } else {
     side = ask_side_over_under(session);
-    record.put_raw(cust::leg_side_choice(j), std::string(1, side_choice_code(side)));
+    record.put_raw(cust::leg_side_choice(j), std::string(1, side_code(side)));
   }
   Amount line = current_line(team), total = current_total(team);
   record.set(cust::leg_line(j), side == Side::kSide ? line : total);
@@ -116,7 +116,7 @@ WriteOutcome further_leg(EntrySession& session, Wager& wager, int j, bool last) 
 
 AfterWager enter_parlay_or_teaser(EntrySession& session, FirstLeg& first, WagerChoice choice, int team_count) {
   bool teaser = choice == WagerChoice::kTeaser;
-  show_type(session, teaser ? "TEA" : "PAR");
+  show_type(session, teaser ? wager_type::kTeaser : wager_type::kParlay);
   Amount line = current_line(first.team), total = current_total(first.team);
   show_line(session, line);
   if (!teaser) show_total(session, total);
@@ -124,10 +124,10 @@ AfterWager enter_parlay_or_teaser(EntrySession& session, FirstLeg& first, WagerC
   Side side = teaser ? Side::kSide : ask_side_over_under(session);
   show_position(session, side, line, total);
   Wager wager{multi_team_record(session, first.sport, first.team_no, session.entry_list[first.list_index].seq,
-                                record_team_name(first.team), teaser ? "TEA" : "PAR", stake, team_count),
+                                record_team_name(first.team), teaser ? wager_type::kTeaser : wager_type::kParlay, stake, team_count),
               first.sport, teaser, first.point_type, leg_share(stake, team_count), {}};
   CustRecord& record = wager.record;
-  record.put_raw(cust::side_choice, std::string(1, side_choice_code(side)));
+  record.put_raw(cust::side_choice, std::string(1, side_code(side)));
   record.set(cust::wager_line, side == Side::kSide ? line : 0);
   record.set(cust::wager_total, side == Side::kSide ? 0 : total);
   const SportOdds* odds = session.odds.find(first.sport);

@@ -42,7 +42,7 @@ void change_total(EntrySession& session, CustRecord& record, const FirstLeg& leg
 
 AfterWager enter_straight_or_total(EntrySession& session, FirstLeg& leg, WagerChoice choice) {
   bool straight = choice == WagerChoice::kStraight;
-  std::string_view type = straight ? "STR" : "TOT";
+  std::string_view type = straight ? wager_type::kStraight : wager_type::kTotal;
   show_type(session, type);
   Amount line = current_line(leg.team), total = current_total(leg.team);
   if (straight) show_line(session, line);
@@ -60,7 +60,7 @@ AfterWager enter_straight_or_total(EntrySession& session, FirstLeg& leg, WagerCh
     side = ask_over_under(session);
     show_marker(session, over_under_marker(side));
   }
-  record.put_raw(cust::side_choice, std::string(1, side_choice_code(side)));
+  record.put_raw(cust::side_choice, std::string(1, side_code(side)));
   Amount offered = straight ? line : total;
   for (;;) {
     Amount key = ask_function_key(session);
