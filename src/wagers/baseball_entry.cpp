@@ -20,8 +20,8 @@ void set_pitchers(CustRecord& record, const ListedPitchers& pitchers) {
 
 void until_written(EntrySession& session) {
   for (;;) {
-    Amount key = ask_function_key(session);
-    if (key == 7 || key == 9) return;
+    const FunctionKey key = ask_function_key(session);
+    if (key == FunctionKey::kNextEntry || key == FunctionKey::kRecapAndExit) return;
   }
 }
 

@@ -103,10 +103,10 @@ Side ask_side_over_under(EntrySession& session) {
   }
 }
 
-Amount ask_function_key(EntrySession& session) {
+FunctionKey ask_function_key(EntrySession& session) {
   show_prompt(session.terminal, menu::kFunctionKeys);
-  session.function_key =
-      accept_number(session.terminal, kPromptRow, menu::kFunctionKeysCol, 1, session.function_key);
+  session.function_key = FunctionKey(
+      accept_number(session.terminal, kPromptRow, menu::kFunctionKeysCol, 1, Amount(session.function_key)));
   clear_message_line(session.terminal);
   return session.function_key;
 }

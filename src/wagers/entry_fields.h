@@ -33,7 +33,7 @@ Side ask_over_under(EntrySession& session);
 Side ask_side_over_under(EntrySession& session);
 
 // The function keys on the prompt line and the digit typed; the message line cleared.
-Amount ask_function_key(EntrySession& session);
+FunctionKey ask_function_key(EntrySession& session);
 
 // "Enter New Line:" and "Enter New Total:" on the message line, and the value typed; one
 // beyond its field (a line past 99.9, a total past 999.9) is refused and typed again.

@@ -6,7 +6,7 @@
 #include "wagers/entry_fields.h"
 #include "common/records/wager_figures.h"
 #include "wagers/entry_messages.h"
-#include "wagers/wager_writing.h"
+#include "wagers/wager_writer.h"
 
 namespace tb::wagers {
 namespace {

@@ -13,7 +13,7 @@
 #include "wagers/line_slots.h"
 #include "wagers/multi_team_wager.h"
 #include "wagers/round_robin.h"
-#include "wagers/wager_writing.h"
+#include "wagers/wager_writer.h"
 
 namespace tb::wagers {
 namespace {
@@ -127,11 +127,10 @@ WriteOutcome write_parlays(EntrySession& session, const std::vector<Game>& games
   for (const auto& numbers : round_robin_parlays(int(games.size()), including_all)) {
     const Game& first = games[numbers[0] - 1];
     CustRecord record = parlay_record(session, games, numbers, stake);
-    WriteOutcome outcome =
-        write_round_robin_parlay(session, record, first.sport, first.team_no, shares_of(games, numbers, stake));
+    WriteOutcome outcome = session.writer().write(record, first.sport, first.team_no, shares_of(games, numbers, stake));
     if (outcome == WriteOutcome::kBetsPerTeamFull) show_and_wait(session.terminal, message::kMaxBetsPerTeam);
     if (outcome == WriteOutcome::kActionFull) show_and_wait(session.terminal, message::kActionTooLarge);
-    if (outcome != WriteOutcome::kWritten) return outcome;
+    if (outcome != WriteOutcome::kWritten && outcome != WriteOutcome::kWrittenTeamMissing) return outcome;
     session.entry_list.push_back({first.sport, first.team_no, int(record.get(cust::wager_seq))});
   }
   return WriteOutcome::kWritten;

@@ -63,11 +63,11 @@ AfterWager enter_straight_or_total(EntrySession& session, FirstLeg& leg, WagerCh
   record.put_raw(cust::side_choice, std::string(1, side_code(side)));
   Amount offered = straight ? line : total;
   for (;;) {
-    Amount key = ask_function_key(session);
-    if (key == 5 && straight) change_line(session, record, leg, offered);
-    else if (key == 5) change_total(session, record, leg, offered);
-    else if (key == 6) overlay_odds(session, record);
-    else if (key == 7 || key == 9) break;
+    const FunctionKey key = ask_function_key(session);
+    if (key == FunctionKey::kChangeLineOrTotal && straight) change_line(session, record, leg, offered);
+    else if (key == FunctionKey::kChangeLineOrTotal) change_total(session, record, leg, offered);
+    else if (key == FunctionKey::kOverlayOdds) overlay_odds(session, record);
+    else if (key == FunctionKey::kNextEntry || key == FunctionKey::kRecapAndExit) break;
   }
   bool layoff = session.layoff();
   AddToTeam add = straight
