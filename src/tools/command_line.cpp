@@ -117,13 +117,11 @@ class CommandLine {
     app_.add_option(flag, value)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   }
 
+  // A bad TALLYBOOK_NOW is a setting to mend, not a misuse of the command line: its one
+  // line, without the usage.
   static Clock clock_of(const Settings& settings) {
     if (settings.now.empty()) return Clock();
-    try {
-      return Clock::fixed(settings.now);
-    } catch (const std::invalid_argument& e) {
-      throw UsageError(e.what());
-    }
+    return Clock::fixed(settings.now);
   }
 
   std::filesystem::path print_directory() const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 #include "tools/command_line.h"
@@ -15,6 +16,9 @@ TEST(Clock, FixedTimeIsTheTenDigitsYYMMDDHHMM) {
   EXPECT_EQ(clock.yymmdd(), "261222");
   EXPECT_EQ(clock.hhmm(), "1030");
   EXPECT_EQ(clock.hhmmss(), "103000");
+  // The edges of the calendar and of the day are times like any other.
+  for (const char* text : {"2802292359", "0001010000", "2612312359"})
+    EXPECT_NO_THROW(Clock::fixed(text)) << text;
 }
 
 TEST(Clock, FixedTimeRefusesAnyOtherForm) {
@@ -24,6 +28,13 @@ TEST(Clock, FixedTimeRefusesAnyOtherForm) {
       "26122210300",  // eleven
       "26-12-2210",   // not digits
       "2612221030\n", // a stray byte
+      "2613999999",   // month 13, hour 99
+      "2602291030",   // 29 February of a year that has none
+      "2612002359",   // day 00
+      "2612322359",   // day 32
+      "2604312359",   // 31 April
+      "2612222400",   // hour 24
+      "2612221060",   // minute 60
   };
   for (const char* text : refused) EXPECT_THROW(Clock::fixed(text), std::invalid_argument) << '"' << text << '"';
 }
@@ -35,12 +46,20 @@ TEST(Clock, SystemClockGivesDigits) {
   EXPECT_TRUE(std::all_of(now.begin(), now.end(), [](char c) { return c >= '0' && c <= '9'; })) << now;
 }
 
+// Refused at once, naming the setting, before any office is made: not an error about a
+// schedule file the operator never wrote.
 TEST(Clock, BadTallybookNowIsAUsageError) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  Settings settings{"/nonexistent/tallybook.db", "", "26122210"};
-  EXPECT_EQ(run_command_line({"init"}, settings, in, out, err), kExitUsage);
-  EXPECT_NE(err.str().find("TALLYBOOK_NOW must be ten digits YYMMDDHHMM"), std::string::npos) << err.str();
+  for (const char* now : {"26122210", "2613999999"}) {
+    SCOPED_TRACE(now);
+    const std::filesystem::path office = std::filesystem::temp_directory_path() / "tallybook-clock-never-made.db";
+    std::istringstream in;
+    std::ostringstream out, err;
+    Settings settings{office.string(), "", now};
+    EXPECT_EQ(run_command_line({"init", "--demo"}, settings, in, out, err), kExitUsage);
+    EXPECT_EQ(err.str(), "tallybook: TALLYBOOK_NOW must be ten digits YYMMDDHHMM of a real date and time, not \"" +
+                             std::string(now) + "\"\n");
+    EXPECT_FALSE(std::filesystem::exists(office));
+  }
 }
 
 }  // namespace

@@ -4,12 +4,25 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "common/records/schedule_date.h"
+
 namespace tb {
 
-Clock Clock::fixed(std::string_view yymmddhhmm) {
+namespace {
+
+// A day the calendar has, an hour 00 to 23 and a minute 00 to 59.
+bool is_minute_of_the_calendar(std::string_view yymmddhhmm) {
   auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
-  if (yymmddhhmm.size() != 10 || !std::all_of(yymmddhhmm.begin(), yymmddhhmm.end(), is_digit))
-    throw std::invalid_argument("TALLYBOOK_NOW must be ten digits YYMMDDHHMM, not \"" +
+  if (yymmddhhmm.size() != 10 || !std::all_of(yymmddhhmm.begin(), yymmddhhmm.end(), is_digit)) return false;
+  std::string_view hh = yymmddhhmm.substr(6, 2), mm = yymmddhhmm.substr(8, 2);
+  return is_calendar_date(yymmddhhmm.substr(0, 6)) && hh < "24" && mm < "60";
+}
+
+}  // namespace
+
+Clock Clock::fixed(std::string_view yymmddhhmm) {
+  if (!is_minute_of_the_calendar(yymmddhhmm))
+    throw std::invalid_argument("TALLYBOOK_NOW must be ten digits YYMMDDHHMM of a real date and time, not \"" +
                                 std::string(yymmddhhmm) + "\"");
   Clock clock;
   clock.fixed_ = std::string(yymmddhhmm) + "00";

@@ -12,7 +12,8 @@ class Clock {
  public:
   // The system clock (local time).
   Clock() = default;
-  // A fixed time; refuses anything but ten digits.
+  // A fixed time; refuses anything but ten digits of a day the calendar has, an hour and a
+  // minute.
   static Clock fixed(std::string_view yymmddhhmm);
 
   std::string yymmdd() const;  // "261222"
