@@ -47,7 +47,10 @@ std::string counted(Amount n, std::string_view one, std::string_view many) {
 void show_preview(ReviewCall& call, std::string_view working_date) {
   const PurgePreview preview = purge_preview(call.cust_file, working_date);
   Terminal& t = call.terminal();
-  if (preview.wagers == 0) return t.put(kPreviewRow, 15, "No Wagers On File For These Dates", Emphasis::kBright);
+  if (preview.wagers == 0) {
+    t.put(kPreviewRow, 15, "No Wagers On File For These Dates", Emphasis::kBright);
+    return;
+  }
   std::string dates = edited_date(preview.first_date);
   if (preview.dates > 1) dates += " To " + edited_date(preview.last_date);
   t.put(kPreviewRow, 15,

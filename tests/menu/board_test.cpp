@@ -135,6 +135,28 @@ TEST(DaysBoard, EightGamesAScreenTheNextPageAndBackToTheFirst) {
   EXPECT_EQ(rows_at_accept_of(run.transcript, 6), first) << "after the last page, the first";
 }
 
+// Another terminal moves the line while the board stands: the next page turn shows it.
+TEST(DaysBoard, ReadAgainAtEveryPageTurn) {
+  TestOffice office("2612221030");
+  office.put(team_with_action('1', kDate, 501, "LAKERS", {{-45, 0}}));
+  office.put(team_with_action('1', kDate, 502, "CELTICS", {{45, 0}}));
+  auto run = office.run([&](Platform& p) { office_menu(p, programs()); },
+                        {"02", std::string(kDate), "1", "1", "9", "99"}, [&](int accept) {
+                          if (accept != 4) return;
+                          LineFile lines(office.office());
+                          lines.open_input_output();
+                          LineRecord moved = office.line(line_key(Sport('1'), kDate, 501));
+                          moved.set(line::slot_line(2), -65);
+                          moved.set(line::line_slots_used, 2);
+                          moved.set(line::cur_line_slot, 2);
+                          ASSERT_TRUE(lines.rewrite(moved).is_ok());
+                          lines.close();
+                        });
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 4)[6].substr(0, 26), row_of({{2, "501"}, {7, "LAKERS"}, {19, "-4.5"}, {26, "0"}}));
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 5)[6].substr(0, 26), row_of({{2, "501"}, {7, "LAKERS"}, {19, "-6.5"}, {26, "1"}}))
+      << "the one page again, as the file now holds it";
+}
+
 // The pages of a printed file (split at page advances), each as its lines.
 std::vector<std::vector<std::string>> pages_of(const std::string& text) {
   std::vector<std::vector<std::string>> pages;

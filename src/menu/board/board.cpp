@@ -46,18 +46,20 @@ void day_board(Platform& platform, const CallParameters& params) {
   title_line(t, "DAY'S BOARD", "Schedule Date", edited_date(params.sched_date));
   sport_line(t, sport);
   draw_caller_form(t, platform.form);  // the way out
-  const std::vector<BoardGame> games = board_games(platform.office, params.sched_date, sport);
-  if (games.empty()) {
-    t.put(kMessageRow, 1, "No Games On File For This Date", Emphasis::kAlert);
-    return enter_to_continue(t, 32);
-  }
-  const int pages = board_pages(kBoardScreen, games.size());
   for (int page = 0;;) {
+    // Read again for every page: the lines move while the other terminals take wagers.
+    const std::vector<BoardGame> games = board_games(platform.office, params.sched_date, sport);
+    if (games.empty()) {
+      t.put(kMessageRow, 1, "No Games On File For This Date", Emphasis::kAlert);
+      return enter_to_continue(t, 32);
+    }
+    const int pages = board_pages(kBoardScreen, games.size());
+    page %= pages;
     draw_board(t, kBoardScreen, sport, games, page);
     show_choices(t, page, pages);
     const char choice = ask_choice(t);
     if (choice == '9') return;
-    if (choice == '1') page = (page + 1) % pages;
+    if (choice == '1') ++page;
     if (choice == '2') print(platform, params, sport, games);
   }
 }
@@ -70,10 +72,9 @@ const Program& board_program() {
   };
   static const Program program{
       "board",
-      {{Parameter::kSchedDate, "", "schedule date YYMMDD"}, {Parameter::kSport, "1", "sport code 1 to 7"}},
+      {{Parameter::kSchedDate, ""}, {Parameter::kSport, "1"}},
       [](Platform& platform, CallParameters& params) { day_board(platform, params); },
       &functions,
-      "the games of a date and sport with their lines, totals and scores",
   };
   return program;
 }
