@@ -1,6 +1,6 @@
 # TALLYBOOK build entry points. CMake does the work; this file only names the jobs.
-#   make run    install what is missing, build, create a demo office in office/ if there is
-#               none, and open the office menu on it in this terminal
+#   make run    install what is missing, build the program alone (not the tests), create a
+#               demo office in office/ if there is none, and open the office menu on it
 #   make test   install what is missing, build the normal and the sanitizer tree, run every test in both
 #   make build  build the normal tree only
 #   make bench  build optimised and run the benchmarks
@@ -13,7 +13,7 @@ DEB_PACKAGES = cmake g++ make libsqlite3-dev libncurses-dev libgtest-dev libgmoc
 OFFICE     ?= office
 OFFICE_DB   = $(OFFICE)/tallybook.db
 
-.PHONY: build test bench deps clean run
+.PHONY: build program test bench deps clean run
 
 deps:
 	@missing=""; for p in $(DEB_PACKAGES); do \
@@ -32,13 +32,18 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The program alone, for run: the tests take most of a first build.
+program: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target tallybook
+
 test: build
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTALLYBOOK_SANITIZE=ON >/dev/null
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-run: build
+run: program
 	@if [ ! -f $(OFFICE_DB) ]; then \
 	  mkdir -p $(OFFICE) && \
 	  $(BUILD)/tallybook --db $(OFFICE_DB) init --demo || \

@@ -15,10 +15,13 @@ constexpr FormText kWagerEntryTexts[] = {
 constexpr CallerForm kWagerEntry{kWagerEntryTexts};
 
 // The prompts to the left of each answer of the settlement run (answers at column 41 of
-// rows 8 and 10, 46 of rows 13 and 15, 33 of row 17); the run writes right of them.
+// rows 8 and 10, 46 of rows 13 and 15, 33 of row 17); the run writes right of them, and
+// nothing on row 9, where the Debit/Credit answer is explained: the sign in which the
+// run's results go into the per-sport won/lost totals that the profit and loss shows.
 constexpr FormText kSettlementTexts[] = {
     {3, 48, "Run Date", Emphasis::kBright},
     {8, 10, "Results Entered As (D/C)", Emphasis::kBright},
+    {9, 10, "D=Bettors' Wins Count Plus In Profit/Loss  C=Office's Wins Count Plus"},
     {10, 10, "Run Date  YY MM DD", Emphasis::kBright},
     {13, 10, "Load The Scores ?  (Y)", Emphasis::kBright},
     {15, 10, "Games Scored, Go On ?  (Y)", Emphasis::kBright},
@@ -34,12 +37,18 @@ constexpr FormText kAccountActivityTexts[] = {
 };
 constexpr CallerForm kAccountActivity{kAccountActivityTexts};
 
+// Right of the question that starts a printed report of setup, which says above it what
+// it prints.
+constexpr FormText kReportTexts[] = {{24, 25, "Y Prints, Any Other Key Leaves"}};
+constexpr CallerForm kReport{kReportTexts};
+
 }  // namespace
 
 const CallerForm* caller_form_for(std::string_view program, std::string_view function) {
   if (program == "wagers") return &kWagerEntry;
   if (program == "settle") return &kSettlement;
   if (program == "review" && function == "12") return &kAccountActivity;
+  if (program == "setup" && (function == "15B" || function == "15C")) return &kReport;
   return nullptr;
 }
 

@@ -1,7 +1,8 @@
 // The forms the office menu lays around the fields of the programs that draw only their
 // fields: the column headings of wager entry's entry lines, the legend of its wager
 // choices and the captions of its account line; the prompts of the settlement run; the
-// column headings of account activity's wager lines.
+// column headings of account activity's wager lines; the answers of the question before
+// setup's printed reports.
 #pragma once
 
 #include <string_view>

@@ -6,6 +6,7 @@
 
 #include "common/records/display_edit.h"
 #include "common/screen/screen_conventions.h"
+#include "menu/board/board.h"
 
 namespace tb {
 namespace {
@@ -60,8 +61,13 @@ void draw_menu(Platform& platform, const std::vector<const Program*>& programs, 
     t.put(3, 14, state.printed.empty() ? "none written" : fitted_path(state.printed, 67));
   }
   draw_functions(t, programs);
+  // The menu's own functions, on the row under the programs': leaving, and the board in the
+  // right column, as its functions stand.
   t.put(20, 3, kLeaveChoice, Emphasis::kBright);
   t.put(20, 8, "LEAVE TALLYBOOK");
+  const ProgramFunction& board = board_program().functions->front();
+  t.put(20, kColumnStarts[1] + 1, board.choice, Emphasis::kBright);
+  t.put(20, kColumnStarts[1] + 6, board.title);
   t.put(21, 2, "Office", Emphasis::kBright);
   t.put(21, 11, fitted_path(std::filesystem::absolute(platform.office.path()).string(), 70));
   t.put(22, 2, "Printer", Emphasis::kBright);

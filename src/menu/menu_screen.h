@@ -1,6 +1,6 @@
 // The menu's screen: the title line, the sport line with the menu's sport, the menu's
-// schedule date, the functions in two columns by program, and where the office's
-// database and print jobs are.
+// schedule date, the functions in two columns by program, the menu's own (leaving, the
+// day's board) on the row below them, and where the office's database and print jobs are.
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@
 
 #include "common/screen/field_entry.h"
 #include "common/screen/screen_conventions.h"
+#include "menu/board/board.h"
 #include "menu/caller_forms.h"
 #include "menu/menu_screen.h"
 #include "menu/schedule_default.h"
@@ -34,6 +35,12 @@ Chosen find_choice(const std::vector<const Program*>& programs, const std::strin
       if (function.choice == choice) return {program, &function};
   }
   return {};
+}
+
+// The programs' functions, then the menu's own.
+Chosen find_choice_of_menu(const std::vector<const Program*>& programs, const std::string& choice) {
+  const Chosen chosen = find_choice(programs, choice);
+  return chosen.program ? chosen : find_choice({&board_program()}, choice);
 }
 
 void ask_schedule_date(Terminal& t, MenuState& state) {
@@ -139,7 +146,7 @@ void office_menu(Platform& platform, const std::vector<const Program*>& programs
     for (;;) {
       const std::string choice = normalised(accept_text(t, kMessageRow, kChoiceCol, kChoiceWidth, ""));
       if (choice == kLeaveChoice) return;
-      chosen = find_choice(programs, choice);
+      chosen = find_choice_of_menu(programs, choice);
       if (chosen.program) break;
       t.put(kMessageRow, 18, "Invalid Function ... Re-Enter", Emphasis::kAlert);
     }

@@ -1,6 +1,7 @@
 // Wager deletion ("C"): the operator confirms a date, and every wager of that date and
 // before is deleted from the account file, with the count of records deleted. A date
-// later than today's is refused and asked again.
+// later than today's is refused and asked again. From the menu the screen says first
+// which dates and how many wagers the deletion would take.
 #include "common/records/display_edit.h"
 #include "common/screen/caller_form.h"
 #include "common/screen/date_dialog.h"
@@ -34,6 +35,30 @@ void deletion_screen(Terminal& t, std::string_view working_date) {
   t.put(kMessageRow, 27, "=Exit");
 }
 
+constexpr int kPreviewRow = 12;
+
+std::string counted(Amount n, std::string_view one, std::string_view many) {
+  return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
+
+// What "1=Continue" would delete, read from the file as it stands: the dates the wagers of
+// the working date and before stand on, and how many wagers that is. From the menu only,
+// around whose form the function runs; called directly its screen is its own.
+void show_preview(ReviewCall& call, std::string_view working_date) {
+  const PurgePreview preview = purge_preview(call.cust_file, working_date);
+  Terminal& t = call.terminal();
+  if (preview.wagers == 0) {
+    t.put(kPreviewRow, 15, "No Wagers On File For These Dates", Emphasis::kBright);
+    return;
+  }
+  std::string dates = edited_date(preview.first_date);
+  if (preview.dates > 1) dates += " To " + edited_date(preview.last_date);
+  t.put(kPreviewRow, 15,
+        "Wagers Of " + dates + ": " + counted(preview.dates, "Date", "Dates") + ", " +
+            counted(preview.wagers, "Wager", "Wagers"),
+        Emphasis::kBright);
+}
+
 char ask_choice(Terminal& t) {
   for (;;) {
     const char answer = accept_answer(t, kMessageRow, 33);
@@ -60,6 +85,7 @@ void wager_deletion(ReviewCall& call) {
   for (;;) {
     deletion_screen(t, working_date);
     draw_caller_form(t, call.platform.form);  // the way out, from the menu
+    if (call.platform.form) show_preview(call, working_date);
     const char choice = ask_choice(t);
     if (choice == '9') return;
     if (choice == '1') {

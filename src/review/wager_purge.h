@@ -3,11 +3,21 @@
 // of work: stopped anywhere before its end, every record is still in place.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "common/storage/indexed_file.h"
 
 namespace tb::review {
+
+// What a purge of the working date would take, for the operator to see before it runs:
+// the wager records and the dates they stand on.
+struct PurgePreview {
+  Amount wagers = 0;
+  int dates = 0;
+  std::string first_date, last_date;  // YYMMDD, compared as the keys sort
+};
+PurgePreview purge_preview(CustFile& cust_file, std::string_view working_date);
 
 // The number of records deleted. The scan runs in key order from the anchor record, or
 // from the first key above it when an office has lost its anchor.

@@ -94,7 +94,8 @@ bool is_reported(const CustRecord& record, std::string_view date) {
 }  // namespace
 
 void action_report(SetupCall& call) {
-  if (!report_confirmed(call)) return;
+  if (!report_confirmed(call, {"The Action Report", "(Every Wager With Its Line, Wagered And Won/Lost, By Account)"}))
+    return;
   Terminal& t = call.terminal();
   show_printing(t);
   CustFile accounts(call.office());

@@ -1,7 +1,7 @@
 // The imbalance amount signal: per sport, the difference between the two sides of a game
 // (straight bets, and totals) at which wager entry warns that the action is out of balance.
-// Baseball has its amounts too. The table is read once when the function starts; a
-// typed amount stands on its sport's row until the function is entered again.
+// Baseball has its amounts too. The table is read once when the function starts; an
+// amount typed stands on its sport's row at once, in the table's own form, once written.
 #include "common/records/display_edit.h"
 #include "common/screen/field_entry.h"
 #include "common/screen/screen_conventions.h"
@@ -45,12 +45,10 @@ void show_table(Terminal& t, LineFile& lines) {
   }
 }
 
-// The amount typed over a zero-filled field; the field as typed is shown on the sport's row.
-Amount accept_amount(Terminal& t, int entry_col, int row, int shown_col) {
+// The amount typed over a zero-filled field.
+Amount accept_amount(Terminal& t, int entry_col) {
   t.put(kEntryRow, entry_col, kZeroAmount);
-  const std::string typed = accept_text(t, kEntryRow, entry_col, kAmountWidth, kZeroAmount);
-  t.put(row, shown_col, typed);
-  return entry_value(typed, kImbalanceEntry);
+  return entry_value(accept_text(t, kEntryRow, entry_col, kAmountWidth, kZeroAmount), kImbalanceEntry);
 }
 
 }  // namespace
@@ -69,12 +67,16 @@ void imbalance_amounts(SetupCall& call, LineFile& lines) {
       if (row == 0) continue;
       t.put(kEntryRow, kStraightEntryCol, kZeroAmount);
       t.put(kEntryRow, kTotalEntryCol, kZeroAmount);
-      const Amount straight = accept_amount(t, kStraightEntryCol, row, kStraightCol + 1);
-      const Amount total = accept_amount(t, kTotalEntryCol, row, kTotalCol + 1);
-      change_control(call.office(), t, lines, sport, [&](LineRecord& record) {
+      const Amount straight = accept_amount(t, kStraightEntryCol);
+      const Amount total = accept_amount(t, kTotalEntryCol);
+      const bool written = change_control(call.office(), t, lines, sport, [&](LineRecord& record) {
         record.set(line::straight_imbalance, straight);
         record.set(line::total_imbalance, total);
       });
+      if (written) {
+        t.put(row, kStraightCol, amount_text(straight));
+        t.put(row, kTotalCol, amount_text(total));
+      }
     }
   }
   lines.close();

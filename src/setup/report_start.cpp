@@ -1,5 +1,7 @@
 #include "setup/report_start.h"
 
+#include "common/records/display_edit.h"
+#include "common/screen/caller_form.h"
 #include "common/screen/date_dialog.h"
 #include "common/screen/field_entry.h"
 #include "common/screen/screen_conventions.h"
@@ -7,12 +9,26 @@
 
 namespace tb::setup {
 
-bool report_confirmed(SetupCall& call) {
+namespace {
+
+constexpr int kWhatRow = 16;
+
+}  // namespace
+
+bool report_confirmed(SetupCall& call, const ReportShown& report) {
   Terminal& t = call.terminal();
   setup_header(t, call.sched_date);
   call.sched_date = schedule_date_dialog(t, DateDialog::kSetup, call.sched_date);
   clear_message(t);
   t.put(kMessageRow, 1, "Are You Sure ?   (Y/N)", Emphasis::kBright);
+  // From the menu, whose form stands around the question, the question says what it prints:
+  // the date dialog leaves both the date offered and the one typed on the screen.
+  if (call.platform.form) {
+    t.put(kWhatRow, 10, "Y Prints " + std::string(report.title) + " Of " + edited_date(call.sched_date),
+          Emphasis::kBright);
+    t.put(kWhatRow + 1, 10, report.contents);
+    draw_caller_form(t, call.platform.form);
+  }
   const char answer = accept_answer(t, kMessageRow, 16);
   return answer == 'Y' || answer == 'y';
 }

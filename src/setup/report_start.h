@@ -3,6 +3,8 @@
 // file standing where the walk over the day's accounts begins.
 #pragma once
 
+#include <string_view>
+
 #include "common/storage/indexed_file.h"
 #include "setup/setup_call.h"
 
@@ -11,8 +13,15 @@ namespace tb::setup {
 // "Printing ... Wait" alone on row 24 while a report prints.
 void show_printing(Terminal& terminal);
 
-// True when the operator confirms; the call's schedule date is then the one chosen.
-bool report_confirmed(SetupCall& call);
+// What a report is, for the question that starts it.
+struct ReportShown {
+  std::string_view title;     // "The Action Report"
+  std::string_view contents;  // what it holds, in one line
+};
+
+// True when the operator confirms; the call's schedule date is then the one chosen. From
+// the menu the question says which report it prints, of which date, and what it holds.
+bool report_confirmed(SetupCall& call, const ReportShown& report);
 
 // The account file positioned by reading its anchor record; an office whose anchor is
 // missing is read from its first account, in key order all the same.

@@ -1,6 +1,8 @@
 // Teaser odds: per sport family and point type, 2 to 6 teams. Basketball (NBA, NCAA
 // HOOPS) teases 4, 4½ or 5 points, football (NFL, NCAA FOOTBALL, WFL) 6, 6½ or 7; the
 // sport chosen must belong to the family chosen.
+#include <optional>
+
 #include "common/screen/field_entry.h"
 #include "common/screen/screen_conventions.h"
 #include "setup/control_records.h"
@@ -55,9 +57,13 @@ void show_table(Terminal& t, LineFile& lines, std::span<const SportRow> rows, in
   }
 }
 
-int ask_teams(Terminal& t) {
+// 2 to 6 teams, asked again until one of them is typed; 9 leaves, as at every prompt of
+// the form, so that an operator who came only to look at the table writes nothing.
+std::optional<int> ask_teams(Terminal& t) {
   for (;;) {
-    const int teams = accept_answer(t, kTeamsEntryRow, kTeamsCol, '0') - '0';
+    const char answer = accept_answer(t, kTeamsEntryRow, kTeamsCol, '0');
+    if (answer == kExit) return std::nullopt;
+    const int teams = answer - '0';
     if (teams >= 2 && teams <= kMostTeams) return teams;
   }
 }
@@ -85,7 +91,9 @@ void teaser_odds(SetupCall& call, LineFile& lines) {
       const std::span<const SportRow> rows = baskets ? std::span<const SportRow>(kBasketballRows)
                                                      : std::span<const SportRow>(kFootballRows);
       show_table(t, lines, rows, point_type);
-      const int teams = ask_teams(t);
+      const std::optional<int> asked = ask_teams(t);
+      if (!asked) break;
+      const int teams = *asked;
       const Odds typed = accept_odds(t, kTeamsEntryRow, kEntryLayCol, kEntryTakeCol);
       if (change_control(call.office(), t, lines, sport, [&](LineRecord& record) {
             store_odds(record, line::teaser_odds(point_type, teams), typed);

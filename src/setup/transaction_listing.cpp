@@ -106,7 +106,8 @@ void print_listing(ListingFile& listing, LinePageControl& page) {
 }  // namespace
 
 void transaction_listing(SetupCall& call) {
-  if (!report_confirmed(call)) return;
+  if (!report_confirmed(call, {"The Transaction Listing", "(Every Wager Of The Date, Account By Account, With Subtotals)"}))
+    return;
   Terminal& t = call.terminal();
   show_printing(t);
   ListingFile listing(call.office());

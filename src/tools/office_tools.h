@@ -56,7 +56,18 @@ struct Imported {
 // `tallybook import NAME [--replace]`: the same form back, all or nothing.
 Imported import_file(Office& office, const FileKind& file, std::istream& in, bool replace);
 
+// What a backup holds, counted in the copy itself: its records, and those of each file in
+// the office's order.
+struct BackedUp {
+  struct File {
+    std::string_view name;
+    int records;
+  };
+  int records = 0;
+  std::vector<File> files;
+};
+
 // `tallybook backup DEST`: a consistent copy of the office at `db` in the new file `dest`.
-void back_up_office(const std::filesystem::path& db, const std::filesystem::path& dest);
+BackedUp back_up_office(const std::filesystem::path& db, const std::filesystem::path& dest);
 
 }  // namespace tb

@@ -2,6 +2,8 @@
 // subcommand and hands back the run that uses them.
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -59,7 +61,8 @@ CommandRun define_schedule(CLI::App& command) {
   command.add_option("FILE", *csv_path)->required();
   return [csv_path](const Invocation& at) {
     std::ifstream csv(*csv_path, std::ios::binary);
-    if (!csv) throw UsageError("cannot read " + *csv_path);
+    // The command line was right: the file named is what is wrong, and one line says so.
+    if (!csv) throw std::runtime_error("cannot read the schedule " + *csv_path + ": " + std::strerror(errno));
     Office office = Office::open(at.db);
     ScheduleLoaded loaded = load_schedule(office, csv);
     write_warnings(at.err, loaded);
@@ -102,7 +105,13 @@ CommandRun define_backup(CLI::App& command) {
   command.add_option("DEST", *destinations);
   return [destinations](const Invocation& at) {
     if (destinations->size() != 1) throw UsageError("backup takes one destination file");
-    back_up_office(at.db, destinations->front());
+    const std::filesystem::path& dest = destinations->front();
+    const BackedUp copied = back_up_office(at.db, dest);
+    at.out << "backed up the office " << at.db.string() << " to " << dest.string() << ": "
+           << counted(copied.records, "record", "records") << " (";
+    for (std::size_t i = 0; i < copied.files.size(); ++i)
+      at.out << (i ? ", " : "") << copied.files[i].records << ' ' << copied.files[i].name;
+    at.out << ")\n";
     return 0;
   };
 }
@@ -138,7 +147,8 @@ const std::vector<Command>& set_up_commands() {
       {"backup", "DEST", "a consistent copy of the office in the new file DEST, taken while the terminals work",
        "Writes a consistent copy of the office through the storage engine's online backup: every unit\n"
        "committed when it starts, none still open, while the terminals go on working. DEST must be a new\n"
-       "file; an existing one, an earlier backup included, is never written over.\n",
+       "file; an existing one, an earlier backup included, is never written over. Says in one line what it\n"
+       "wrote: the office, the records of the copy (of each file too) and where the copy is.\n",
        define_backup},
   };
   return table;

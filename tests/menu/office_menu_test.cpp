@@ -48,7 +48,8 @@ TEST(OfficeMenu, ListsTheFunctionsAndWhereTheOfficeIs) {
       row_of({{43, "15"}, {48, "PROFIT AND LOSS"}}),
   };
   for (std::size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(rows[6 + i], listed[i]);
-  EXPECT_EQ(rows[19], row_of({{3, "99"}, {8, "LEAVE TALLYBOOK"}}));
+  EXPECT_EQ(rows[19], row_of({{3, "99"}, {8, "LEAVE TALLYBOOK"}, {43, "02"}, {48, "DAY'S BOARD"}}))
+      << "the menu's own functions under the programs'";
   EXPECT_EQ(rows[20], row_of({{2, "Office"}, {11, fitted_path(office.db_path().string(), 70)}}));
   EXPECT_EQ(rows[21], row_of({{2, "Printer"}, {11, fitted_path(office.printer().directory().string(), 70)}}));
   EXPECT_EQ(rows[23], "Function ?");

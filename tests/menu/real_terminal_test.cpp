@@ -274,5 +274,42 @@ TEST(RealTerminal, CtrlLAndAResizedWindowDrawTheScreenAnew) {
   tmux.wait_for("tallybook-ended 0");
 }
 
+// The day's board of the demo office's baseball on the operator's terminal: the games by
+// number with the listed pitchers, money lines and the run line, the headings bright.
+TEST(RealTerminal, DemoOfficeBoardOfBaseball) {
+  TestOffice scratch;
+  const std::string tallybook = demo_office_command(scratch);
+  ASSERT_FALSE(HasFailure()) << "init --demo";
+  TmuxPane tmux(scratch.folder());
+  std::string why;
+  ASSERT_TRUE(tmux.start(tallybook + "; echo tallybook-ended $?; sleep 60", why))
+      << "tmux cannot start a session here: " << why;
+
+  tmux.wait_for("Function ?");
+  tmux.keys("02");
+  tmux.wait_for("Schedule Date ?");
+  tmux.keys("");
+  tmux.wait_for("Sport ?");
+  tmux.keys("6");
+  auto board = pane_rows(tmux.wait_for("Page 1 Of 1"));
+  ASSERT_GE(board.size(), 24u);
+  EXPECT_EQ(board[0], std::string(73, ' ') + "9 Exits");
+  EXPECT_EQ(board[1].substr(23, 11), "DAY'S BOARD");
+  EXPECT_EQ(board[6], row_of({{2, "901"}, {7, "METS"}, {18, "CLARK"}, {31, "+120"}, {37, "0"}, {43, "8.5"},
+                              {48, "-110 OV"}, {58, "0"}}));
+  EXPECT_EQ(board[10], row_of({{2, "905"}, {7, "DODGERS"}, {18, "MORAN"}, {29, "RL-1.5"}, {37, "0"}, {43, "7.5"},
+                               {48, "+105 UN"}, {58, "0"}}));
+  auto marks = bright_marks(tmux.pane_with_emphasis());
+  ASSERT_GE(marks.size(), 7u);
+  EXPECT_EQ(marks[4], row_of({{2, "***"}, {7, "*********"}, {18, "*******"}, {30, "****"}, {36, "***"},
+                              {41, "*****"}, {48, "*****"}, {57, "***"}, {63, "*****"}}))
+      << "the headings bright";
+  EXPECT_EQ(marks[6], "") << "the games in normal";
+  tmux.keys("9");
+  tmux.wait_for("OFFICE MENU");
+  tmux.keys("99");
+  tmux.wait_for("tallybook-ended 0");
+}
+
 }  // namespace
 }  // namespace tb::testing

@@ -135,6 +135,7 @@ TEST(TeaserOdds, SixTeamsAndTheFamilyMismatch) {
       {{"4", "3", "2", "2", "", "9", "9"}, "", 0, "NFL with Baskets: the mismatch"},
       {{"4", "7", "8", "0", "9", "9"}, "", 0, "hockey, 8 and 0 start again"},
       {{"4", "5", "9", "9"}, "", 0, "9 at the family prompt leaves"},
+      {{"4", "3", "1", "1", "9", "9"}, "", 0, "9 at the team count leaves, having only looked at the table"},
   };
   for (const Case& c : cases) {
     TestOffice office;

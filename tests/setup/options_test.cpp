@@ -7,7 +7,7 @@
 namespace tb::testing {
 namespace {
 
-TEST(ImbalanceAmounts, TypedWithOrWithoutTheCommaShownOnTheNextDraw) {
+TEST(ImbalanceAmounts, TypedWithOrWithoutTheCommaShownEditedOnceWritten) {
   TestOffice office;
   open_office(office);
   const auto before = all_controls(office);
@@ -26,8 +26,10 @@ TEST(ImbalanceAmounts, TypedWithOrWithoutTheCommaShownOnTheNextDraw) {
   EXPECT_EQ(first[14], row_of({{26, "3."}, {36, "0"}, {46, "0"}})) << "zero: six spaces and 0";
   EXPECT_EQ(rows_at_accept_of(run.transcript, 5)[21], row_of({{32, "000000"}, {42, "000000"}}))
       << "both amounts are filled with zero before the first is typed";
-  EXPECT_EQ(rows_at_accept_of(run.transcript, 7)[14], row_of({{26, "3."}, {31, "1,500"}, {41, "1500"}}))
-      << "the typed fields stand on the sport's row until the function is entered again";
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 6)[14], row_of({{26, "3."}, {36, "0"}, {46, "0"}}))
+      << "nothing stands as written while the total is still being typed";
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 7)[14], row_of({{26, "3."}, {32, "1,500"}, {42, "1,500"}}))
+      << "written: both amounts in the table's form at once, \"1500\" with its comma";
   auto again = rows_at_accept_of(run.transcript, 12);
   EXPECT_EQ(again[14], row_of({{26, "3."}, {32, "1,500"}, {42, "1,500"}}));
   EXPECT_EQ(again[18], row_of({{26, "6."}, {35, "25"}, {40, "999,999"}}));
@@ -35,6 +37,31 @@ TEST(ImbalanceAmounts, TypedWithOrWithoutTheCommaShownOnTheNextDraw) {
   EXPECT_EQ(after[2], with_bytes(before[2], 115, "001500001500"));
   EXPECT_EQ(after[5], with_bytes(before[5], 115, "000025999999"));
   for (int i : {0, 1, 3, 4, 6}) EXPECT_EQ(after[i], before[i]) << "sport " << i + 1 << " untouched";
+}
+
+// Another terminal's import replaced the office's records while the amounts were typed: the
+// NFL record is gone, nothing is written, and the row keeps what the file held.
+TEST(ImbalanceAmounts, AnAmountNotWrittenIsNotShownAsWritten) {
+  TestOffice office;
+  open_office(office);
+  auto run = office.run(
+      [&](Platform& p) {
+        setup::SetupState state;
+        setup::setup(p, state, "14", std::string(kSetupDate), " ");
+      },
+      {"5", "3", "1500", "2000", "", "9", "9"},
+      [&](int accept) {
+        if (accept != 4) return;
+        LineFile lines(office.office());
+        lines.open_input_output();
+        ASSERT_TRUE(lines.erase(control_key(Sport('3'))).is_ok());
+        lines.close();
+      });
+  EXPECT_FALSE(run.script_ended);
+  auto refused = rows_at_accept_of(run.transcript, 5);
+  EXPECT_EQ(refused[23], "Control Record 3000000000 Missing - Restore It With tallybook import LINEFILE");
+  EXPECT_EQ(refused[14], row_of({{26, "3."}, {36, "0"}, {46, "0"}})) << "the amounts read at the start";
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 6)[14], row_of({{26, "3."}, {36, "0"}, {46, "0"}}));
 }
 
 TEST(CollectOnTies, CapitalLettersOnlyOneFlagOfOneRecord) {

@@ -142,6 +142,34 @@ TEST(Backup, ACopyCutShortByAFullDiskIsRemoved) {
     EXPECT_FALSE(std::filesystem::exists(copy.string() + suffix)) << suffix;
 }
 
+// One line on standard output: the office, the records of the copy, of each file in the
+// office's order, and where the copy is.
+TEST(Backup, SaysWhatItWrote) {
+  testing::TestOffice test;
+  test.put(testing::control_record('1'));
+  test.put(testing::control_record('3'));
+  for (int team_no : {101, 102, 103}) test.put(testing::team('3', team_no, "T"));
+  test.put(anchor_record());
+  test.put(testing::account(1001, 0));
+  test.put(testing::straight_bet({.acct_no = 1001}, '3', 101, -35, 100));
+  test.put(testing::straight_bet({.acct_no = 1001, .seq = 2}, '3', 102, 35, 100));
+  test.put(testing::pitcher(16, "ADAMS"));
+  {
+    UnitOfWork unit(test.office());
+    ScoreFile scores(test.office());
+    scores.open_input_output();
+    ASSERT_TRUE(scores.write(testing::score_record('3', 101, 21, 14)).is_ok());
+    scores.close();
+    unit.commit();
+  }
+  const auto copy = test.folder() / "said-backup.db";
+  auto result = cli({"--db", test.db_path().string(), "backup", copy.string()});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "backed up the office " + test.db_path().string() + " to " + copy.string() +
+                            ": 11 records (5 LINEFILE, 4 CUSTFILE, 1 SCORFILE, 0 CXTNFILE, 1 PITCHERS, 0 SOUTLN)\n");
+  EXPECT_EQ(result.err, "");
+}
+
 TEST(Backup, TakesOneDestination) {
   testing::TestOffice test;
   for (const std::vector<std::string>& words : {std::vector<std::string>{"backup"}, {"backup", "a.db", "b.db"}}) {

@@ -253,6 +253,21 @@ TEST(ScheduleCsv, AListedPitcherNotInPitchersIsLoadedAndWarned) {
   EXPECT_EQ(test.line("6261223902").raw(line::pitcher_no), "016") << "loaded as listed";
 }
 
+// The command line was right; the file it names is not there: one line says so, without
+// the usage, and the office is as it was.
+TEST(ScheduleCsv, AMissingFileIsToldInOneLine) {
+  testing::TestOffice test;
+  auto db = test.folder() / "missing.db";
+  ASSERT_EQ(testing::cli({"--db", db.string(), "init"}).status, 0);
+  const auto before = testing::file_bytes(db);
+  const auto missing = (test.folder() / "MISSING.csv").string();
+  auto result = testing::cli({"--db", db.string(), "schedule", missing});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "tallybook: cannot read the schedule " + missing + ": No such file or directory\n");
+  EXPECT_EQ(testing::file_bytes(db), before);
+}
+
 TEST(ScheduleCsv, TheCommandSaysWhatItLoadedAndWarnsOnStandardError) {
   testing::TestOffice test;
   auto db = test.folder() / "said.db";

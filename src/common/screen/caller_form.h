@@ -1,7 +1,10 @@
 // The form a caller may lay around a program's fields: captions at places the program
 // never writes, so that an operator who comes from the office menu sees what each field
 // means. The program draws it whenever its own screen is set up (never during the date
-// dialog); a program called directly has no form and keeps exactly its own screen.
+// dialog); a program called directly has no form and keeps exactly its own screen. What
+// only the program can tell, read from the files or typed in its dialog (what a wager
+// deletion would take, the date a report prints), it writes itself beside the form, and
+// only when it has one.
 #pragma once
 
 #include <span>
