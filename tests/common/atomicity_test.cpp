@@ -15,7 +15,7 @@
 #include <string>
 
 #include "common/storage/indexed_file.h"
-#include "common/storage/storage.h"
+#include "support/sqlite_office.h"
 #include "common/storage/unit_of_work.h"
 #include "support/test_office.h"
 
@@ -46,8 +46,8 @@ TEST(KilledUnitChild, CommitsOneUnitThenWritesUntilKilled) {
   }
   UnitOfWork unit(office);
   if (std::getenv(kPassSetting)) {
-    office.storage().set_held_run_limit(2);
-    office.storage().exec("PRAGMA cache_size = 8");
+    testing::sqlite_engine(office).held().set_run_limit(2);
+    testing::sqlite_engine(office).exec("PRAGMA cache_size = 8");
     CustRecord record;
     for (long walk = 0; walk < 1'000'000; ++walk) {
       file.open_input_output();

@@ -6,7 +6,7 @@
 
 #include "common/storage/indexed_file.h"
 #include "common/storage/sequential_file.h"
-#include "common/storage/storage.h"
+#include "support/sqlite_office.h"
 #include "support/test_office.h"
 
 namespace tb {
@@ -14,7 +14,7 @@ namespace {
 
 // SCORFILE: a 4-byte key in a 10-byte record. SOUTLN: records without keys.
 void store_raw(testing::TestOffice& office, const std::string& sql) {
-  office.office().storage().exec(sql.c_str());
+  testing::sqlite_engine(office.office()).exec(sql.c_str());
 }
 
 std::string failure_of(const std::function<void()>& read) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/storage/indexed_file.h"
-#include "common/storage/storage.h"
+#include "support/sqlite_office.h"
 #include "common/storage/unit_of_work.h"
 #include "support/test_office.h"
 
@@ -84,7 +84,7 @@ using Between = std::function<std::string(ScoreFile& pass, ScoreFile& other)>;
 PassRun run_pass(Pass pass_over, std::size_t limit, const Between& between) {
   testing::TestOffice test;
   fill(test.office());
-  test.office().storage().set_held_run_limit(limit);
+  testing::sqlite_engine(test.office()).held().set_run_limit(limit);
   ScoreFile pass(test.office()), other(test.office());
   pass.open_input_output();
   other.open_input_output();
@@ -220,7 +220,7 @@ TEST(HeldRewrites, OnlyACommittedUnitKeepsThem) {
     for (const auto& c : cases) {
       testing::TestOffice test;
       fill(test.office());
-      test.office().storage().set_held_run_limit(limit);
+      testing::sqlite_engine(test.office()).held().set_run_limit(limit);
       ScoreFile pass(test.office());
       pass.open_input_output();
       ScoreRecord record;
@@ -310,7 +310,7 @@ TEST(HeldRewrites, ARewriteThatFindsNoRecordFailsTheUnit) {
     ASSERT_TRUE(pass.read_next(record).is_ok());
     ASSERT_TRUE(pass.read_next(record).is_ok());
     ASSERT_TRUE(pass.rewrite(counted("K002", "000001")).is_ok());
-    test.office().storage().exec("DELETE FROM SCORFILE WHERE key = x'4B303032'");
+    testing::sqlite_engine(test.office()).exec("DELETE FROM SCORFILE WHERE key = x'4B303032'");
     EXPECT_THROW(unit.commit(), StorageError);
   }
   std::map<std::string, std::string> expected;
@@ -402,7 +402,7 @@ TEST(HeldDeletes, RewritesAndDeletesOfOnePassAllLand) {
   for (std::size_t limit : kRunLimits) {
     testing::TestOffice test;
     fill(test.office());
-    test.office().storage().set_held_run_limit(limit);
+    testing::sqlite_engine(test.office()).held().set_run_limit(limit);
     ScoreFile pass(test.office());
     pass.open_input_output();
     std::vector<std::string> visited;
@@ -450,7 +450,7 @@ TEST(HeldDeletes, OnlyACommittedUnitKeepsThem) {
     for (const auto& c : cases) {
       testing::TestOffice test;
       fill(test.office());
-      test.office().storage().set_held_run_limit(limit);
+      testing::sqlite_engine(test.office()).held().set_run_limit(limit);
       ScoreFile pass(test.office());
       pass.open_input_output();
       ScoreRecord record;
@@ -493,7 +493,7 @@ TEST(HeldDeletes, ADeleteThatFindsNoRecordFailsTheUnit) {
     ASSERT_TRUE(pass.erase("K000").is_ok());
     ASSERT_TRUE(pass.read_next(record).is_ok());
     ASSERT_TRUE(pass.erase("K002").is_ok());
-    test.office().storage().exec("DELETE FROM SCORFILE WHERE key = x'4B303032'");
+    testing::sqlite_engine(test.office()).exec("DELETE FROM SCORFILE WHERE key = x'4B303032'");
     EXPECT_THROW(unit.commit(), StorageError);
   }
   std::map<std::string, std::string> expected;
@@ -512,7 +512,7 @@ TEST(HeldDeletes, ARecordDeletedByOneFileIsGoneForAnotherStandingOnIt) {
     for (const auto& change : changes) {
       testing::TestOffice test;
       fill(test.office());
-      test.office().storage().set_held_run_limit(limit);
+      testing::sqlite_engine(test.office()).held().set_run_limit(limit);
       ScoreFile first(test.office()), second(test.office());
       first.open_input_output();
       second.open_input_output();

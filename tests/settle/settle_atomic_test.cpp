@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "common/storage/storage.h"
+#include "support/sqlite_office.h"
 #include "common/storage/unit_of_work.h"
 #include "settle/settle.h"
 #include "support/killed_program.h"
@@ -133,7 +133,7 @@ void settle_in_process(Office& office, const std::filesystem::path& folder) {
 // The run's own connection kills the process when it rewrites the record of `key`: a
 // trigger calls a function that raises SIGKILL, before anything is committed.
 void kill_when_rewritten(Office& office, const FileKind& file, std::string_view key) {
-  sqlite3* db = office.storage().db();
+  sqlite3* db = testing::sqlite_engine(office).db();
   auto kill_now = [](sqlite3_context*, int, sqlite3_value**) { raise(SIGKILL); };
   ASSERT_EQ(sqlite3_create_function(db, "kill_now", 0, SQLITE_UTF8, nullptr, kill_now, nullptr, nullptr), SQLITE_OK);
   std::string hex;
@@ -144,7 +144,7 @@ void kill_when_rewritten(Office& office, const FileKind& file, std::string_view 
   }
   std::string trigger = "CREATE TEMP TRIGGER kill_point AFTER UPDATE ON main." + std::string(file.name) +
                         " WHEN NEW.key = X'" + hex + "' BEGIN SELECT kill_now(); END";
-  office.storage().exec(trigger.c_str());
+  testing::sqlite_engine(office).exec(trigger.c_str());
 }
 
 TEST(SettleKilledLate, AfterTheSportTotalsOrAtTheLastBalanceLeavesTheFilesAsBefore) {
