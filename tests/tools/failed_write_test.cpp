@@ -1,0 +1,184 @@
+// Every unit of work commits whole or not at all, shown in this process: the office's engine
+// stands behind the fault seam, which fails one write of the unit as a full disk would, each
+// write in turn and the commit last. After each failure the office's files are exactly as
+// they were before the unit (every record of every file), and the failure has ended the
+// program on its way to the command line, which reports it (standard error, status 2): the
+// program never went on to the next thing it asks, as it does once the unit is done.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ledger/ledger.h"
+#include "review/review.h"
+#include "settle/settle.h"
+#include "support/failing_engine.h"
+#include "support/office_fixtures.h"
+#include "support/scripted_keys.h"
+#include "support/wager_entry.h"
+#include "wagers/wagers.h"
+
+namespace tb::testing {
+namespace {
+
+using Program = std::function<void(Platform&)>;
+
+Program ledger_call(std::string code, std::string mode) {
+  return [=](Platform& p) { ledger::ledger(p, {code, std::string(kRunDate), "1", mode}); };
+}
+
+Program wagers_call() {
+  return [](Platform& p) {
+    CallParameters params{"  ", std::string(kEntryDate), "1", ""};
+    wagers::take_wagers(p, params);
+  };
+}
+
+Program settle_call() {
+  return [](Platform& p) { settle::settle(p, {"  ", std::string(kRunDate), " ", " "}); };
+}
+
+Program purge_call() {
+  return [](Platform& p) { review::review(p, {"  ", "261215", "3", "C"}); };
+}
+
+// Games 101/102 and 103/104 of sport 1 on the run date.
+void two_games(TestOffice& office) {
+  for (int team_no = 101; team_no <= 104; ++team_no) office.put(team('1', team_no, "TEAM" + std::to_string(team_no)));
+}
+
+// Account 0005 with three wagers of the run date, and 0004 and 0006 beside it.
+void accounts_with_wagers(TestOffice& office) {
+  office.put(anchor_record());
+  for (int acct_no : {4, 5, 6}) office.put(account(acct_no, "ACCT", 0));
+  for (int seq : {1, 2}) office.put(straight_bet({.acct_no = 5, .seq = seq}, '1', 101, 0, 50));
+  office.put(straight_bet({.acct_no = 5}, '1', 103, 0, 50));
+  office.put(straight_bet({.acct_no = 4}, '1', 101, 0, 50));
+}
+
+// The run date's game 001/002 of football (24-20): 0001 wins 100 on 001 -3.5, 0002 loses
+// 110 on 002 +3.5, the layoff account 0110 wins 100 on 001.
+void a_day_to_settle(TestOffice& office) {
+  open_office(office);
+  add_game(office, '3', 1, 24, 20);
+  for (int acct_no : {1, 2, 110}) office.put(account(acct_no, 1000));
+  office.put(straight_bet({.acct_no = 1}, '3', 1, -35, 100));
+  office.put(straight_bet({.acct_no = 2}, '3', 2, +35, 100));
+  office.put(straight_bet({.acct_no = 110}, '3', 1, -35, 100));
+}
+
+// Accounts 0001 and 0002, each with wagers of 26/12/01 to 26/12/03 (purged on 26/12/15)
+// and one of 26/12/20 (kept).
+void wagers_to_purge(TestOffice& office) {
+  office.put(anchor_record());
+  for (int acct_no : {1, 2}) {
+    office.put(account(acct_no, 1000));
+    for (const char* date : {"261201", "261202", "261203", "261220"})
+      office.put(straight_bet({.acct_no = acct_no, .date = date}, '3', 1, -35, 100));
+  }
+}
+
+struct UnitCase {
+  const char* comment;
+  std::function<void(TestOffice&)> fill;
+  Program program;
+  std::vector<std::string> script;
+  int unit;  // the outermost unit of the call that is failed (0: every unit of the call)
+  // Typed first on a filled office to bring it to where the unit begins; none: the filled
+  // office is there.
+  std::vector<std::string> before_script;
+};
+
+// What a run on the office behind the seam did.
+struct SeamRun {
+  TestOffice::Run run;
+  int writes = 0;
+  bool failed = false;
+  int accepts = 0;                  // accepts the program reached
+  std::vector<int> units_at_accept;  // the outermost units begun when each accept came
+  std::vector<std::vector<std::string>> after;
+
+  // The first accept once the chosen unit (for every unit: the last) had begun, and so was done.
+  int first_accept_after(int unit) const {
+    const int last = unit > 0 ? unit : units_at_accept.empty() ? 1 : units_at_accept.back();
+    for (std::size_t i = 0; i < units_at_accept.size(); ++i)
+      if (units_at_accept[i] >= last) return int(i) + 1;
+    return 0;
+  }
+};
+
+SeamRun run_behind_seam(const UnitCase& c, int failing_write) {
+  TestOffice office;
+  c.fill(office);
+  SeamRun result;
+  {
+    FailingEngine* seam = nullptr;
+    Office failing = FailingEngine::office(office.db_path(), c.unit, failing_write, seam);
+    result.run = office.run_on(failing, c.program, c.script, [&](int accept) {
+      result.accepts = accept;
+      result.units_at_accept.push_back(seam->units_begun());
+    });
+    result.writes = seam->writes_in_unit();
+    result.failed = seam->failed();
+  }
+  result.after = every_record(office.office());
+  return result;
+}
+
+std::vector<std::vector<std::string>> before_unit(const UnitCase& c) {
+  TestOffice office;
+  c.fill(office);
+  if (!c.before_script.empty()) {
+    TestOffice::Run run = office.run(c.program, c.before_script);
+    EXPECT_FALSE(run.script_ended) << c.comment << ": the office never came to where the unit begins";
+  }
+  return every_record(office.office());
+}
+
+TEST(FailedWrite, EachUnitLeavesTheFilesAsBeforeAndTheFailureEndsTheProgram) {
+  const UnitCase cases[] = {
+      // A score typed for team 101: its rewrite and the commit.
+      {"a final score", two_games, ledger_call("06", " "), {"Y", "101", "98", "105", "999"}, 1, {}},
+      // The account typed and added: its write and the commit.
+      {"an account added", [](TestOffice& o) { o.put(anchor_record()); }, ledger_call("08", " "),
+       {"7", "SMITH", "-1234", "-12", "9999"}, 1, {}},
+      // The master and its three wagers deleted, 0004 and 0006 and their wagers kept.
+      {"an account deleted", accounts_with_wagers, ledger_call("09", "D"), {"5", "", "9999"}, 1, {}},
+      // The wager with the counters of its team.
+      {"a straight bet", [](TestOffice& o) { open_entry_office(o); }, wagers_call(),
+       one_visit(1001, {straight('1', 501, 100)}), 1, {}},
+      // The legs' shares (each its own unit) and the parlay with them: a failure anywhere
+      // leaves no share counted.
+      {"a parlay", [](TestOffice& o) { open_entry_office(o); }, wagers_call(),
+       one_visit(1001, {parlay({{'1', 501}, {'3', 101}, {'3', 104}}, 100)}), 0, {}},
+      // After the scores are loaded (unit 1, kept): grading, the sport totals, the balances.
+      {"a settlement run", a_day_to_settle, settle_call(), full_run_script(), 2, {"D", "", "", "", "Y", "Y", "C"}},
+      // The six wagers of 26/12/01 to 26/12/03 deleted as the purge reads them.
+      {"a purge", wagers_to_purge, purge_call(), {"1", ""}, 1, {}},
+  };
+  for (const auto& c : cases) {
+    const auto before = before_unit(c);
+    const SeamRun whole = run_behind_seam(c, 0);
+    ASSERT_TRUE(whole.run.storage_failure.empty()) << c.comment << ": " << whole.run.storage_failure;
+    ASSERT_FALSE(whole.run.script_ended) << c.comment;
+    ASSERT_NE(whole.after, before) << c.comment << ": the unit changed nothing";
+    ASSERT_GE(whole.writes, 2) << c.comment << ": a write and the commit at least";
+    const int next_question = whole.first_accept_after(c.unit);
+    ASSERT_GT(next_question, 0) << c.comment << ": the program asks something once the unit is done";
+    for (int write = 1; write <= whole.writes; ++write) {
+      const SeamRun failed = run_behind_seam(c, write);
+      const std::string where = std::string(c.comment) + ", write " + std::to_string(write) + " of " +
+                                std::to_string(whole.writes) + " failing";
+      EXPECT_TRUE(failed.failed) << where << ": the write was never reached";
+      EXPECT_NE(failed.run.storage_failure.find("the fault seam's write " + std::to_string(write)), std::string::npos)
+          << where << ": the failure did not end the program (" << failed.run.storage_failure << ")";
+      EXPECT_FALSE(failed.run.script_ended) << where << ": the program went on as if the unit were done";
+      EXPECT_LT(failed.accepts, next_question) << where << ": the program went on to its next question";
+      EXPECT_TRUE(failed.after == before) << where << ": the files are not as they were before the unit";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tb::testing
