@@ -125,8 +125,10 @@ void draw_roster(SetupCall& call, const Roster& roster) {
   clear_message(t);
 }
 
-// The names typed in row order, then each record read again and rewritten with its new
-// name only; a record gone missing ends the rewrite there.
+// The names typed in row order, then the record of each name the operator changed read
+// again and rewritten with its new name only: a name renamed at another terminal since
+// the form was shown stays unless this operator changed it too. A record gone missing
+// ends the rewrite there.
 void edit_names(SetupCall& call, PitcherFile& pitchers, const Roster& roster, int first) {
   Terminal& t = call.terminal();
   std::array<std::string, kPitchers> names;
@@ -134,6 +136,7 @@ void edit_names(SetupCall& call, PitcherFile& pitchers, const Roster& roster, in
     names[i] = accept_text(t, kFirstPitcherRow + i, 11, kNameWidth, roster.pitchers[i].get(pitcher::pitcher_name));
   UnitOfWork unit(call.office());
   for (int i = 0; i < kPitchers; ++i) {
+    if (names[i] == roster.pitchers[i].get(pitcher::pitcher_name)) continue;
     PitcherRecord record;
     if (!pitchers.read(pitcher_key(first + i), record).is_ok()) break;
     record.set(pitcher::pitcher_name, names[i]);
