@@ -3,7 +3,7 @@
 // and nothing of that write reaches the files). The write is chosen by its unit and its
 // place: the `write`-th write (write, rewrite, delete, empty, append; the commit counts as
 // the unit's last) of the `unit`-th outermost unit begun, or of all the units together
-// (`unit` 0: a parlay whose legs each commit their shares). Run once with `write` 0 it fails
+// (`unit` 0), so that work split over several units shows. Run once with `write` 0 it fails
 // nothing and counts the writes, so a test can then fail each of them in turn.
 #pragma once
 
