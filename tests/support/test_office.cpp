@@ -60,7 +60,6 @@ TestOffice::Run run_program(Office& office, const Printer& printer, const Clock&
 
 std::vector<std::string> records_of(Office& office, const FileKind& kind) {
   IndexedFile file(office, kind);
-  file.open_input_output();
   std::vector<char> buffer(file.record_length());
   std::vector<std::string> records;
   while (file.read_next(buffer.data()).is_ok()) records.emplace_back(buffer.data(), buffer.size());
