@@ -39,6 +39,7 @@ class FailingEngine : public StorageEngine {
   void when_files_busy(std::function<void()> tell_operator) override {
     engine_->when_files_busy(std::move(tell_operator));
   }
+  DateClaimAnswer claim_date(DateWork work, std::string_view date) override { return engine_->claim_date(work, date); }
   void back_up(const std::filesystem::path& dest) override { engine_->back_up(dest); }
 
  private:

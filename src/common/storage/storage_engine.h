@@ -1,6 +1,6 @@
 // What an office asks of the engine that keeps its files: open files with a position in them,
 // accesses by key and by position that answer with a file status, the units of work, the
-// wait for another terminal, and a copy of the whole office. Everything above this line
+// wait for another terminal, the claims on a schedule date, and a copy of the whole office. Everything above this line
 // (the files, the unit of work, the office, every program) works through it alone; an
 // engine's own connection, statements and errors stay behind it.
 //
@@ -59,6 +59,20 @@ class SequenceCursor {
   virtual void empty() = 0;
 };
 
+// What a terminal has open on one schedule date (common/storage/date_claim.h).
+enum class DateWork { kScoreEntry, kWagerEntry, kSettlement };
+
+// A date claimed, held while it lives.
+class DateHold {
+ public:
+  virtual ~DateHold() = default;
+};
+
+struct DateClaimAnswer {
+  std::unique_ptr<DateHold> hold;  // none: refused
+  DateWork in_the_way = DateWork::kSettlement;  // when refused: what another terminal has open on the date
+};
+
 class StorageEngine {
  public:
   virtual ~StorageEngine() = default;
@@ -79,6 +93,13 @@ class StorageEngine {
   // The operator is told and answers (any key), and the unit waits again. Without one a unit
   // waits on.
   virtual void when_files_busy(std::function<void()> tell_operator) = 0;
+
+  // Claims `date` (six characters) for `work` at once, never waiting. Score entries and
+  // wager entries of a date are held at any number of terminals together; a settlement of
+  // the date is held alone, refused while any entry of it is held, and refuses every entry
+  // while it is held. Claims are seen by every program on the office, whatever its
+  // connection, and a program that ends in any way, a kill included, holds none.
+  virtual DateClaimAnswer claim_date(DateWork work, std::string_view date) = 0;
 
   // A consistent copy of the office at `dest`, a new file (refused when anything stands
   // there), taken while other terminals go on working: every unit committed when it began,
