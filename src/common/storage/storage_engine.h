@@ -1,8 +1,8 @@
 // What an office asks of the engine that keeps its files: open files with a position in them,
 // accesses by key and by position that answer with a file status, the units of work, the
-// wait for another terminal, the claims on a schedule date, and a copy of the whole office. Everything above this line
-// (the files, the unit of work, the office, every program) works through it alone; an
-// engine's own connection, statements and errors stay behind it.
+// wait for another terminal, the claims on a schedule date, and a copy of the whole office.
+// Everything above this line (the files, the unit of work, the office, every program) works
+// through it alone; an engine's own connection, statements and errors stay behind it.
 //
 // An engine reports a failure of the storage itself (a damaged office, a full disk, another
 // terminal holding the files too long) by throwing StorageError or StorageBusy
@@ -69,8 +69,8 @@ class DateHold {
 };
 
 struct DateClaimAnswer {
-  std::unique_ptr<DateHold> hold;  // none: refused
-  DateWork in_the_way = DateWork::kSettlement;  // when refused: what another terminal has open on the date
+  std::unique_ptr<DateHold> hold;               // none: refused
+  DateWork in_the_way = DateWork::kSettlement;  // when refused: what another terminal has open
 };
 
 class StorageEngine {
