@@ -151,15 +151,12 @@ bool add_or_edit(SetupCall& call, RosterFunction function, Roster& roster) {
   Terminal& t = call.terminal();
   const int first = pitcher::first_pitcher_of(roster.roster_no);
   PitcherFile pitchers(call.office());
-  pitchers.open_input_output();
   const bool set_up = is_set_up(pitchers, first);
   if (function == RosterFunction::kEdit && !set_up) {
-    pitchers.close();
     show_message(t, "Roster Not Setup");
     return false;
   }
   if (function == RosterFunction::kAdd && set_up) {
-    pitchers.close();
     show_message(t, "Roster Already Setup");
     return false;
   }
@@ -169,13 +166,10 @@ bool add_or_edit(SetupCall& call, RosterFunction function, Roster& roster) {
     add_roster(call, pitchers, roster, first);
   }
   const bool whole = read_roster(pitchers, roster, first);
-  pitchers.close();
   if (!whole) return false;
   draw_roster(call, roster);
   if (function == RosterFunction::kEdit) {
-    pitchers.open_input_output();
     edit_names(call, pitchers, roster, first);
-    pitchers.close();
   }
   enter_to_continue(t);
   return true;
@@ -201,9 +195,7 @@ void pitcher_rosters(SetupCall& call) {
     }
     if (function == char(RosterFunction::kDelete)) {
       PitcherFile pitchers(call.office());
-      pitchers.open_input_output();
       delete_roster(call, pitchers, pitcher::first_pitcher_of(roster.roster_no));
-      pitchers.close();
       continue;
     }
     if (add_or_edit(call, RosterFunction(function), roster)) return;

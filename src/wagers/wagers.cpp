@@ -143,8 +143,6 @@ void take_wagers(Platform& platform, CallParameters& params) {
   const std::string& sched_date = params.sched_date;
   EntrySession session(platform, params.sport);
   start_marker(platform.terminal, "WAGERS/");
-  session.lines.open_input_output();
-  session.accounts.open_input_output();
   session.sched_date = schedule_date_dialog(platform.terminal, DateDialog::kWagers, sched_date);
   session.date_text = edited_date(session.sched_date);
   draw_caller_form(platform.terminal, platform.form);
@@ -154,8 +152,6 @@ void take_wagers(Platform& platform, CallParameters& params) {
     session.odds = load_odds_table(session.lines);
     while (account_step(session)) serve_account(session);
   }
-  session.lines.close();
-  session.accounts.close();
 }
 
 const Program& program() {

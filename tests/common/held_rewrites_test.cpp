@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/storage/indexed_file.h"
-#include "common/storage/storage.h"
+#include "support/sqlite_office.h"
 #include "common/storage/unit_of_work.h"
 #include "support/test_office.h"
 
@@ -34,7 +34,6 @@ void fill(Office& office) {
 std::map<std::string, std::string> committed(const testing::TestOffice& test) {
   Office reader = Office::open(test.db_path());
   ScoreFile file(reader);
-  file.open_input_output();
   std::map<std::string, std::string> records;
   ScoreRecord record;
   while (file.read_next(record).is_ok()) records[std::string(record.bytes().substr(0, 4))] = std::string(record.bytes().substr(4));
@@ -84,10 +83,8 @@ using Between = std::function<std::string(ScoreFile& pass, ScoreFile& other)>;
 PassRun run_pass(Pass pass_over, std::size_t limit, const Between& between) {
   testing::TestOffice test;
   fill(test.office());
-  test.office().storage().set_held_run_limit(limit);
+  testing::sqlite_engine(test.office()).held().set_run_limit(limit);
   ScoreFile pass(test.office()), other(test.office());
-  pass.open_input_output();
-  other.open_input_output();
   PassRun run;
   {
     UnitOfWork unit(test.office());
@@ -220,9 +217,8 @@ TEST(HeldRewrites, OnlyACommittedUnitKeepsThem) {
     for (const auto& c : cases) {
       testing::TestOffice test;
       fill(test.office());
-      test.office().storage().set_held_run_limit(limit);
+      testing::sqlite_engine(test.office()).held().set_run_limit(limit);
       ScoreFile pass(test.office());
-      pass.open_input_output();
       ScoreRecord record;
       auto count_on = [&](int last) {
         while (pass.read_next(record).is_ok()) {
@@ -279,19 +275,17 @@ TEST(HeldRewrites, AFileOpenedAfterThePassReadsItsRewrites) {
       UnitOfWork unit(test.office());
       auto pass = std::make_unique<ScoreFile>(test.office());
       ScoreRecord record;
-      pass->open_input_output();
       for (int n = 0; n < 3 && pass->read_next(record).is_ok(); ++n)
         c.change(*pass, record.bytes().substr(0, 4), record.bytes().substr(4));
       if (same_file) {
-        pass->close();
+        pass->rewind();
       } else {
         pass.reset();
         pass = std::make_unique<ScoreFile>(test.office());  // perhaps where the first one was
       }
-      pass->open_input_output();
       std::vector<std::string> seen;
       while (pass->read_next(record).is_ok()) seen.emplace_back(record.bytes());
-      EXPECT_EQ(seen, c.expected) << c.comment << (same_file ? ", the pass closed and opened again" : ", a new file");
+      EXPECT_EQ(seen, c.expected) << c.comment << (same_file ? ", the pass rewound" : ", a new file");
       unit.commit();
     }
   }
@@ -304,13 +298,12 @@ TEST(HeldRewrites, ARewriteThatFindsNoRecordFailsTheUnit) {
   fill(test.office());
   {
     ScoreFile pass(test.office());
-    pass.open_input_output();
     UnitOfWork unit(test.office());
     ScoreRecord record;
     ASSERT_TRUE(pass.read_next(record).is_ok());
     ASSERT_TRUE(pass.read_next(record).is_ok());
     ASSERT_TRUE(pass.rewrite(counted("K002", "000001")).is_ok());
-    test.office().storage().exec("DELETE FROM SCORFILE WHERE key = x'4B303032'");
+    testing::sqlite_engine(test.office()).exec("DELETE FROM SCORFILE WHERE key = x'4B303032'");
     EXPECT_THROW(unit.commit(), StorageError);
   }
   std::map<std::string, std::string> expected;
@@ -402,9 +395,8 @@ TEST(HeldDeletes, RewritesAndDeletesOfOnePassAllLand) {
   for (std::size_t limit : kRunLimits) {
     testing::TestOffice test;
     fill(test.office());
-    test.office().storage().set_held_run_limit(limit);
+    testing::sqlite_engine(test.office()).held().set_run_limit(limit);
     ScoreFile pass(test.office());
-    pass.open_input_output();
     std::vector<std::string> visited;
     {
       UnitOfWork unit(test.office());
@@ -450,9 +442,8 @@ TEST(HeldDeletes, OnlyACommittedUnitKeepsThem) {
     for (const auto& c : cases) {
       testing::TestOffice test;
       fill(test.office());
-      test.office().storage().set_held_run_limit(limit);
+      testing::sqlite_engine(test.office()).held().set_run_limit(limit);
       ScoreFile pass(test.office());
-      pass.open_input_output();
       ScoreRecord record;
       auto delete_up_to = [&](int last) {
         while (pass.read_next(record).is_ok()) {
@@ -486,14 +477,13 @@ TEST(HeldDeletes, ADeleteThatFindsNoRecordFailsTheUnit) {
   fill(test.office());
   {
     ScoreFile pass(test.office());
-    pass.open_input_output();
     UnitOfWork unit(test.office());
     ScoreRecord record;
     ASSERT_TRUE(pass.read_next(record).is_ok());
     ASSERT_TRUE(pass.erase("K000").is_ok());
     ASSERT_TRUE(pass.read_next(record).is_ok());
     ASSERT_TRUE(pass.erase("K002").is_ok());
-    test.office().storage().exec("DELETE FROM SCORFILE WHERE key = x'4B303032'");
+    testing::sqlite_engine(test.office()).exec("DELETE FROM SCORFILE WHERE key = x'4B303032'");
     EXPECT_THROW(unit.commit(), StorageError);
   }
   std::map<std::string, std::string> expected;
@@ -512,10 +502,8 @@ TEST(HeldDeletes, ARecordDeletedByOneFileIsGoneForAnotherStandingOnIt) {
     for (const auto& change : changes) {
       testing::TestOffice test;
       fill(test.office());
-      test.office().storage().set_held_run_limit(limit);
+      testing::sqlite_engine(test.office()).held().set_run_limit(limit);
       ScoreFile first(test.office()), second(test.office());
-      first.open_input_output();
-      second.open_input_output();
       ScoreRecord record;
       {
         UnitOfWork unit(test.office());

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/storage/indexed_file.h"
-#include "common/storage/storage.h"
+#include "support/sqlite_office.h"
 #include "common/storage/unit_of_work.h"
 #include "support/record_builders.h"
 #include "support/test_office.h"
@@ -16,7 +16,7 @@ namespace {
 TEST(Office, AFullDiskIsReportedAsSuchAndTheUnitIsNotKept) {
   testing::TestOffice office;
   // The engine's own limit on the file's size stands in for the disk running out of room.
-  office.office().storage().exec("PRAGMA max_page_count = 12");
+  testing::sqlite_engine(office.office()).exec("PRAGMA max_page_count = 12");
   std::string message;
   try {
     UnitOfWork unit(office.office());

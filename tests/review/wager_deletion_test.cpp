@@ -15,7 +15,6 @@ const std::string kChoiceAt = "at 24,33 width 1";
 
 std::vector<std::string> cust_keys(TestOffice& office) {
   CustFile file(office.office());
-  file.open_input_output();
   std::vector<std::string> keys;
   CustRecord record;
   while (file.read_next(record).is_ok()) keys.emplace_back(record.get(cust::cust_key));

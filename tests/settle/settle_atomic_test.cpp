@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "common/storage/storage.h"
+#include "support/sqlite_office.h"
 #include "common/storage/unit_of_work.h"
 #include "settle/settle.h"
 #include "support/killed_program.h"
@@ -83,7 +83,6 @@ TEST(SettleKilledMidRun, LeavesTheFilesAsBeforeAndTheNextRunSettlesInFull) {
   CustFile accounts(office);
   CustRecord record;
   int posted = 0;
-  accounts.open_input_output();
   while (accounts.read_next(record).is_ok()) {
     if (is_master(record)) {
       // 50 bets on odd teams win 100 each, 50 on even teams lose 110 each: -500; the
@@ -133,7 +132,7 @@ void settle_in_process(Office& office, const std::filesystem::path& folder) {
 // The run's own connection kills the process when it rewrites the record of `key`: a
 // trigger calls a function that raises SIGKILL, before anything is committed.
 void kill_when_rewritten(Office& office, const FileKind& file, std::string_view key) {
-  sqlite3* db = office.storage().db();
+  sqlite3* db = testing::sqlite_engine(office).db();
   auto kill_now = [](sqlite3_context*, int, sqlite3_value**) { raise(SIGKILL); };
   ASSERT_EQ(sqlite3_create_function(db, "kill_now", 0, SQLITE_UTF8, nullptr, kill_now, nullptr, nullptr), SQLITE_OK);
   std::string hex;
@@ -144,7 +143,7 @@ void kill_when_rewritten(Office& office, const FileKind& file, std::string_view 
   }
   std::string trigger = "CREATE TEMP TRIGGER kill_point AFTER UPDATE ON main." + std::string(file.name) +
                         " WHEN NEW.key = X'" + hex + "' BEGIN SELECT kill_now(); END";
-  office.storage().exec(trigger.c_str());
+  testing::sqlite_engine(office).exec(trigger.c_str());
 }
 
 TEST(SettleKilledLate, AfterTheSportTotalsOrAtTheLastBalanceLeavesTheFilesAsBefore) {
@@ -185,7 +184,6 @@ TEST(SettleKilledLate, AfterTheSportTotalsOrAtTheLastBalanceLeavesTheFilesAsBefo
     }
     Office office = Office::open(db);
     CustFile accounts(office);
-    accounts.open_input_output();
     const std::pair<int, Amount> balances[] = {{1, 1100}, {2, 890}, {110, 900}};
     for (const auto& [acct_no, balance] : balances) {
       CustRecord master;
@@ -193,7 +191,6 @@ TEST(SettleKilledLate, AfterTheSportTotalsOrAtTheLastBalanceLeavesTheFilesAsBefo
       EXPECT_EQ(master.get(cust::balance), balance) << point.comment << ": account " << acct_no << " after the next run";
     }
     LineFile lines(office);
-    lines.open_input_output();
     LineRecord football;
     ASSERT_TRUE(lines.read(control_key(Sport('3')), football).is_ok());
     EXPECT_EQ(football.get(line::run_totals(line::kStraightWagered)), 220) << point.comment << ": posted once";

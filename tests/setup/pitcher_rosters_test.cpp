@@ -20,11 +20,9 @@ std::vector<std::string> roster_script(std::vector<std::string> typed) {
 
 std::vector<std::string> pitcher_records(TestOffice& office) {
   PitcherFile pitchers(office.office());
-  pitchers.open_input_output();
   std::vector<std::string> records;
   PitcherRecord record;
   while (pitchers.read_next(record).is_ok()) records.emplace_back(record.bytes());
-  pitchers.close();
   return records;
 }
 

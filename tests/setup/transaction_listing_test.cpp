@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/storage/sequential_file.h"
-#include "common/storage/storage.h"
+#include "support/sqlite_office.h"
 #include "setup/setup_office.h"
 
 namespace tb::testing {
@@ -20,11 +20,9 @@ CustRecord at_time(CustRecord wager, Amount hhmm) {
 
 std::vector<std::string> listing_records(TestOffice& office) {
   ListingFile listing(office.office());
-  listing.open_input();
   std::vector<std::string> records;
   ListingRecord record;
   while (listing.read(record).is_ok()) records.emplace_back(record.bytes());
-  listing.close();
   return records;
 }
 
@@ -106,7 +104,7 @@ TEST(TransactionListing, TheExtractCommitsOnceHoweverManyWagersTheDayHas) {
     open_office(office);
     office.put(account(1, 0));
     for (int n = 0; n < wagers_of[i]; ++n) office.put(straight_bet({1}, '1', 101 + n, -35, 100));
-    sqlite3_commit_hook(office.office().storage().db(), [](void* count) { return ++*static_cast<int*>(count), 0; },
+    sqlite3_commit_hook(testing::sqlite_engine(office.office()).db(), [](void* count) { return ++*static_cast<int*>(count), 0; },
                         &commits_of[i]);
     run_setup(office, "15", "B", {"Y", "Y"});
     EXPECT_EQ(listing_records(office).size(), std::size_t(wagers_of[i]));
@@ -137,9 +135,8 @@ TEST(TransactionListing, NotSurePrintsNothingAndKeepsTheExtract) {
   office.put(straight_bet({1}, '1', 101, 0, 100));
   {
     ListingFile listing(office.office());
-    listing.open_output();
+    listing.empty();
     listing.write(ListingRecord("08000009ACCT0009  STR000050101TEAM101")).not_tested();
-    listing.close();
   }
   for (std::string answer : {"n", "N", "x"}) {
     run_setup(office, "15", "B", {"Y", answer});

@@ -18,7 +18,6 @@ constexpr int kAcct = 1001;
 void delete_account(TestOffice& office) {
   UnitOfWork unit(office.office());
   CustFile accounts(office.office());
-  accounts.open_input_output();
   ASSERT_TRUE(accounts.erase(master_key(kAcct)).is_ok());
   unit.commit();
 }

@@ -83,7 +83,6 @@ TEST(ImbalanceWarning, WarnsWhenTheSidesDifferByTheAmountOrMore) {
 void set_straight_imbalance(TestOffice& office, char sport, Amount amount) {
   UnitOfWork unit(office.office());
   LineFile lines(office.office());
-  lines.open_input_output();
   LineRecord control;
   ASSERT_TRUE(lines.read(control_key(Sport(sport)), control).is_ok());
   control.set(line::straight_imbalance, amount);

@@ -17,7 +17,6 @@ const std::string kMessage = "Control Record 3000000000 Missing - Restore It Wit
 void erase_control(TestOffice& office, char sport) {
   UnitOfWork unit(office.office());
   LineFile lines(office.office());
-  lines.open_input_output();
   ASSERT_TRUE(lines.erase(control_key(Sport(sport))).is_ok());
   unit.commit();
 }

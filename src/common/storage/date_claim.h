@@ -4,36 +4,30 @@
 // it is open (a run must not grade a game whose first score is typed and whose second is
 // not yet, nor miss a wager being taken).
 //
-// A claim is an advisory lock on the office's claims file (the office file's name with
-// "-claims"), held while the DateClaim lives. The system releases it when the process
-// ends in any way, a kill included: there is no flag in a file for anyone to clear.
+// The office's engine holds the claim while the DateClaim lives, and lets it go when the
+// program ends in any way, a kill included: there is no flag in a file for anyone to clear.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "common/storage/office.h"
 
 namespace tb {
 
-enum class DateWork { kScoreEntry, kWagerEntry, kSettlement };
-
 class DateClaim {
  public:
   // Tries to claim `date` (six characters, as the programs hold it) for `work`, at once.
-  DateClaim(const Office& office, DateWork work, std::string_view date);
+  DateClaim(Office& office, DateWork work, std::string_view date);
   DateClaim(DateClaim&& other) noexcept;
   DateClaim& operator=(DateClaim&&) = delete;
-  DateClaim(const DateClaim&) = delete;
   ~DateClaim();
 
-  bool held() const { return !in_the_way_; }
+  bool held() const { return answer_.hold != nullptr; }
   // When not held: what another terminal has open on the date.
-  DateWork in_the_way() const { return *in_the_way_; }
+  DateWork in_the_way() const { return answer_.in_the_way; }
 
  private:
-  int fd_ = -1;
-  std::optional<DateWork> in_the_way_;
+  DateClaimAnswer answer_;
 };
 
 }  // namespace tb

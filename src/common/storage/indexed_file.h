@@ -1,10 +1,11 @@
 // An indexed file of the office: records of one fixed length with one unique key,
-// kept in byte-by-byte key order. The operations are those the programs use:
+// kept in byte-by-byte key order. A file is open from the moment it is made until it goes
+// away. The operations are those the programs use:
 //
-//   open_input_output / open_output (which empties the file) / close
 //   read (by key), start (position at a key: equal, or not less than),
 //   read_next, read_previous, write (refused on a duplicate key),
-//   rewrite (refused when the key is absent), erase (delete)
+//   rewrite (refused when the key is absent), erase (delete),
+//   rewind (back before the first record), empty (every record removed: a scratch file)
 //
 // The file keeps a position as an indexed file does: read_next returns the first record
 // after the current one, read_previous the last record before it; after start, either
@@ -27,25 +28,25 @@ namespace tb {
 
 class IndexedFile {
  public:
-  enum class StartMode { kEqual, kNotLessThan };
+  using StartMode = tb::StartMode;
 
-  IndexedFile(Office& office, const FileKind& kind);
+  IndexedFile(Office& office, const FileKind& kind) : kind_(kind), cursor_(office.engine().open_indexed(kind)) {}
   IndexedFile(const IndexedFile&) = delete;
   IndexedFile& operator=(const IndexedFile&) = delete;
-  ~IndexedFile();
 
-  void open_input_output();
-  void open_output();
-  void close();
+  // Back before the first record: the next read_next returns it.
+  void rewind() { cursor_->rewind(); }
+  // Every record removed (a scratch file made ready for a new run).
+  void empty() { cursor_->empty(); }
 
   // `record` receives record_length() bytes.
-  FileStatus read(std::string_view key, char* record);
-  FileStatus start(std::string_view key, StartMode mode = StartMode::kEqual);
-  FileStatus read_next(char* record);
-  FileStatus read_previous(char* record);
-  FileStatus write(std::string_view record);
-  FileStatus rewrite(std::string_view record);
-  FileStatus erase(std::string_view key);
+  FileStatus read(std::string_view key, char* record) { return cursor_->read(key, record); }
+  FileStatus start(std::string_view key, StartMode mode = StartMode::kEqual) { return cursor_->start(key, mode); }
+  FileStatus read_next(char* record) { return cursor_->read_next(record); }
+  FileStatus read_previous(char* record) { return cursor_->read_previous(record); }
+  FileStatus write(std::string_view record) { return cursor_->write(record); }
+  FileStatus rewrite(std::string_view record) { return cursor_->rewrite(record); }
+  FileStatus erase(std::string_view key) { return cursor_->erase(key); }
 
   const FileKind& kind() const { return kind_; }
   std::string_view name() const { return kind_.name; }
@@ -53,9 +54,8 @@ class IndexedFile {
   std::size_t key_length() const { return kind_.key_length; }
 
  private:
-  class Cursor;  // the storage engine's statements and the file's position
   const FileKind& kind_;
-  std::unique_ptr<Cursor> cursor_;
+  std::unique_ptr<FileCursor> cursor_;  // the engine's: its position in the file
 };
 
 // The same file with its record type, so programs read and write whole records; the

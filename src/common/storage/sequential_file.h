@@ -1,7 +1,8 @@
-// A sequential file of the office (SOUTLN): records read back in the order written.
+// A sequential file of the office (SOUTLN): records read back in the order written. Open
+// from the moment it is made, reading from the first record.
 #pragma once
 
-#include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "common/records/small_records.h"
@@ -12,19 +13,18 @@ namespace tb {
 
 class SequentialFile {
  public:
-  SequentialFile(Office& office, const FileKind& kind);
-  void open_output();  // empties the file
-  void open_input();   // reads from the first record
-  void close();
-  FileStatus write(std::string_view record);
-  FileStatus read(char* record);
+  SequentialFile(Office& office, const FileKind& kind) : kind_(kind), cursor_(office.engine().open_sequential(kind)) {}
+  // Every record removed (the listing made ready for a new extract).
+  void empty() { cursor_->empty(); }
+  // Reads from the first record again.
+  void rewind() { cursor_->rewind(); }
+  FileStatus write(std::string_view record) { return cursor_->append(record); }
+  FileStatus read(char* record) { return cursor_->read_next(record); }
   std::size_t record_length() const { return kind_.record_length; }
 
  private:
-  Storage& storage_;
   const FileKind& kind_;
-  std::string table_;
-  std::int64_t last_seq_ = 0;
+  std::unique_ptr<SequenceCursor> cursor_;
 };
 
 struct ListingFile : SequentialFile {

@@ -11,15 +11,14 @@ namespace tb {
 
 class UnitOfWork {
  public:
-  explicit UnitOfWork(Office& office);
+  explicit UnitOfWork(Office& office) : engine_(office.engine()) { engine_.begin_unit(); }
   UnitOfWork(const UnitOfWork&) = delete;
   UnitOfWork& operator=(const UnitOfWork&) = delete;
   ~UnitOfWork();
   void commit();
 
  private:
-  Storage& storage_;
-  bool outermost_;
+  StorageEngine& engine_;
   bool open_ = true;
 };
 

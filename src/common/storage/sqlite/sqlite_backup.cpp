@@ -2,7 +2,7 @@
 // stands at one moment, the committed units still in the journal included, taken while the
 // terminals go on working (a reader never holds up a writer of the office).
 #include "common/storage/office.h"
-#include "common/storage/storage.h"
+#include "common/storage/sqlite/sqlite_engine.h"
 
 namespace tb {
 namespace {
@@ -32,7 +32,7 @@ struct Backup {
 
 }  // namespace
 
-void Office::back_up(const std::filesystem::path& dest) {
+void SqliteEngine::back_up(const std::filesystem::path& dest) {
   if (kept_beside(path_, dest))
     throw OfficeError("a backup cannot be written to " + dest.string() + ": the office keeps a file of its own" +
                       " under that name beside " + path_.string() + "; choose another name");
@@ -42,7 +42,7 @@ void Office::back_up(const std::filesystem::path& dest) {
     Connection copy;
     if (sqlite3_open_v2(dest.c_str(), &copy.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
       failure = copy.db ? sqlite3_errmsg(copy.db) : "out of memory";
-    } else if (Backup backup{sqlite3_backup_init(copy.db, "main", storage_->db(), "main")}; !backup.backup) {
+    } else if (Backup backup{sqlite3_backup_init(copy.db, "main", db_, "main")}; !backup.backup) {
       failure = sqlite3_errmsg(copy.db);
     } else {
       // Every page in one step: the copy is of one moment of the office. A lock the
