@@ -14,15 +14,11 @@ int records_in(Office& office, const FileKind& kind) {
   int records = 0;
   if (kind.key_length == 0) {
     SequentialFile file(office, kind);
-    file.open_input();
     while (file.read(record.data()).is_ok()) ++records;
-    file.close();
     return records;
   }
   IndexedFile file(office, kind);
-  file.open_input_output();
   while (file.read_next(record.data()).is_ok()) ++records;
-  file.close();
   return records;
 }
 

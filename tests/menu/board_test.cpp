@@ -144,13 +144,11 @@ TEST(DaysBoard, ReadAgainAtEveryPageTurn) {
                         {"02", std::string(kDate), "1", "1", "9", "99"}, [&](int accept) {
                           if (accept != 4) return;
                           LineFile lines(office.office());
-                          lines.open_input_output();
                           LineRecord moved = office.line(line_key(Sport('1'), kDate, 501));
                           moved.set(line::slot_line(2), -65);
                           moved.set(line::line_slots_used, 2);
                           moved.set(line::cur_line_slot, 2);
                           ASSERT_TRUE(lines.rewrite(moved).is_ok());
-                          lines.close();
                         });
   EXPECT_EQ(rows_at_accept_of(run.transcript, 4)[6].substr(0, 26), row_of({{2, "501"}, {7, "LAKERS"}, {19, "-4.5"}, {26, "0"}}));
   EXPECT_EQ(rows_at_accept_of(run.transcript, 5)[6].substr(0, 26), row_of({{2, "501"}, {7, "LAKERS"}, {19, "-6.5"}, {26, "1"}}))

@@ -53,9 +53,7 @@ TEST(ImbalanceAmounts, AnAmountNotWrittenIsNotShownAsWritten) {
       [&](int accept) {
         if (accept != 4) return;
         LineFile lines(office.office());
-        lines.open_input_output();
         ASSERT_TRUE(lines.erase(control_key(Sport('3'))).is_ok());
-        lines.close();
       });
   EXPECT_FALSE(run.script_ended);
   auto refused = rows_at_accept_of(run.transcript, 5);

@@ -157,9 +157,7 @@ TEST(Backup, SaysWhatItWrote) {
   {
     UnitOfWork unit(test.office());
     ScoreFile scores(test.office());
-    scores.open_input_output();
     ASSERT_TRUE(scores.write(testing::score_record('3', 101, 21, 14)).is_ok());
-    scores.close();
     unit.commit();
   }
   const auto copy = test.folder() / "said-backup.db";

@@ -267,12 +267,9 @@ TEST(FailedWrite, EachUnitLeavesTheFilesAsBeforeAndTheFailureEndsTheProgram) {
   for (const auto& c : cases) expect_whole_or_nothing(c);
 }
 
-// A parlay's legs each count their shares in the line action in a unit of their own
-// before the parlay itself is written, so a failure between them leaves shares counted with
-// no wager behind them.
+// A parlay's legs count their shares in the line action in the unit that writes the parlay:
+// a failure at any of its writes leaves no share counted without its wager.
 TEST(FailedWrite, AParlayAndTheSharesOfItsLegsAreOneUnit) {
-  GTEST_SKIP() << "wager entry commits a parlay's leg shares leg by leg before its record";
-  // The legs' shares and the parlay with them: a failure anywhere leaves no share counted.
   expect_whole_or_nothing({"a parlay", [](TestOffice& o) { open_entry_office(o); }, wagers_call(),
                            one_visit(1001, {parlay({{'1', 501}, {'3', 101}, {'3', 104}}, 100)}), 0, {},
                            {"LINEFILE 1261221501", "LINEFILE 3261221101", "LINEFILE 3261221104",

@@ -24,10 +24,7 @@ const Sport kNba{'1'};
 
 // The office's files as wager entry opens them, and a writer for one account.
 struct Files {
-  explicit Files(TestOffice& office) : lines(office.office()), accounts(office.office()) {
-    lines.open_input_output();
-    accounts.open_input_output();
-  }
+  explicit Files(TestOffice& office) : lines(office.office()), accounts(office.office()) {}
   WagerWriter writer(TestOffice& office, int acct_no) {
     return {office.office(), lines, accounts, office.clock(), acct_no, kEntryDate};
   }
@@ -54,7 +51,6 @@ void set_lakers_action(TestOffice& office, Amount action) {
   team.set(line::slot_line_action(1), action);
   UnitOfWork unit(office.office());
   LineFile lines(office.office());
-  lines.open_input_output();
   ASSERT_TRUE(lines.rewrite(team).is_ok());
   unit.commit();
 }

@@ -33,8 +33,6 @@ void place(std::vector<BoardGame>& games, BoardTeam team) {
 std::vector<BoardGame> board_games(Office& office, std::string_view sched_date, Sport sport) {
   LineFile lines(office);
   PitcherFile pitchers(office);
-  lines.open_input_output();
-  pitchers.open_input_output();
   std::vector<BoardGame> games;
   const std::string first_key = line_key(sport, sched_date, 0);
   if (lines.start(first_key, IndexedFile::StartMode::kNotLessThan).is_ok()) {
@@ -47,8 +45,6 @@ std::vector<BoardGame> board_games(Office& office, std::string_view sched_date, 
       place(games, std::move(team));
     }
   }
-  pitchers.close();
-  lines.close();
   return games;
 }
 
