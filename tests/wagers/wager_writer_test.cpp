@@ -66,9 +66,11 @@ WagerValue parlay_in_hand(Amount stake, std::vector<WagerTeam> teams) {
 
 LineRecord lakers(TestOffice& office) { return office.line(line_key(kNba, kEntryDate, kLakers)); }
 
-void set_lakers_action(TestOffice& office, Amount action) {
+// LAKERS' action at their current line and, where a case needs it, their parlay handle.
+void set_lakers_action(TestOffice& office, Amount action, Amount parlay_handle = 0) {
   LineRecord team = lakers(office);
   team.set(line::slot_line_action(1), action);
+  team.set(line::parlay_handle, parlay_handle);
   UnitOfWork unit(office.office());
   LineFile lines(office.office());
   lines.open_input_output();
@@ -159,7 +161,7 @@ TEST(WagerWriter, AParlayAndAllItsSharesCommitTogether) {
 
 TEST(WagerWriter, ALegIsCheckedOnTopOfTheTeamsInHandAndNothingIsWritten) {
   struct Case {
-    Amount lakers_before;
+    Amount lakers_before, lakers_parlay_handle;
     std::vector<WagerTeam> in_hand;
     Amount stake;  // of a two-team parlay: each leg's share is half of it
     int acct_no;
@@ -167,17 +169,17 @@ TEST(WagerWriter, ALegIsCheckedOnTopOfTheTeamsInHandAndNothingIsWritten) {
     const char* comment;
   };
   const Case kCases[] = {
-      {999000, {}, 1998, 1001, WriteOutcome::kWritten, "a share of 999 on 999,000 fits"},
-      {999000, {taken('1', kLakers, Side::kSide, kLakersLine)}, 1000, 1001, WriteOutcome::kActionFull,
+      {999000, 0, {}, 1998, 1001, WriteOutcome::kWritten, "a share of 999 on 999,000 fits"},
+      {999000, 0, {taken('1', kLakers, Side::kSide, kLakersLine)}, 1000, 1001, WriteOutcome::kActionFull,
        "500 fits alone, not on top of the 500 in hand on the same team"},
-      {999000, {taken('1', 503, Side::kSide, 20)}, 1000, 1001, WriteOutcome::kWritten,
-       "a team in hand that is another team does not count here"},
-      {0, {}, 200, 9001, WriteOutcome::kAccountGone, "the account deleted meanwhile"},
+      {0, 999000, {taken('1', 503, Side::kSide, 20)}, 1000, 1001, WriteOutcome::kWritten,
+       "KNICKS' 500 in hand is not in LAKERS' parlay handle: LAKERS' own 500 fits on 999,000"},
+      {0, 0, {}, 200, 9001, WriteOutcome::kAccountGone, "the account deleted meanwhile"},
   };
   for (const Case& c : kCases) {
     TestOffice office;
     open_entry_office(office);
-    set_lakers_action(office, c.lakers_before);
+    set_lakers_action(office, c.lakers_before, c.lakers_parlay_handle);
     const std::vector<std::string> teams_before = records_of(office.office(), kLineFileKind);
     const std::vector<std::string> wagers_before = records_of(office.office(), kCustFileKind);
     Files files(office);
@@ -220,6 +222,12 @@ Counted counted_in(TestOffice& office, char sport, int team_no) {
   return counted;
 }
 
+// The team with another line or total typed for this wager alone, where it is not counted.
+WagerTeam moved(WagerTeam team, Amount typed) {
+  team.taken_at = typed;
+  return team;
+}
+
 WagerValue with_point_type(WagerValue wager, int point_type) {
   wager.point_type = point_type;
   return wager;
@@ -247,6 +255,12 @@ TEST(WagerWriter, EachKindCountsItsStakeOrItsSharesInItsTeams) {
        {{'1', 501, {300, 0, 0, 0, -300, 0, 0}}}, "account 0110 lays off: off the line action"},
       {wager_of(WagerKind::kTotal, 110, 80, 0, {taken('1', 503, Side::kUnder, 2100)}), WriteOutcome::kWritten,
        {{'1', 503, {0, 80, 0, 0, 0, 0, 80}}}, "a total under, a layoff's like any other: slot 5"},
+      {wager_of(WagerKind::kStraight, 1001, 300, 0, {moved(taken('1', 501, Side::kSide, -45), -55)}),
+       WriteOutcome::kWritten, {{'1', 501, {300, 0, 0, 0, 300, 0, 0}}},
+       "a line typed with 5 and refused: the wager carries -5.5, its stake counts at the -4.5 offered"},
+      {wager_of(WagerKind::kTotal, 1001, 80, 0, {moved(taken('1', 503, Side::kOver, 2100), 2200)}),
+       WriteOutcome::kWritten, {{'1', 503, {0, 80, 0, 0, 0, 80, 0}}},
+       "a total typed and refused: counted at the 210 offered"},
       {wager_of(WagerKind::kParlay, 1001, 301, 2,
                 {taken('1', 503, Side::kSide, 20), taken('1', 501, Side::kOver, 2215)}),
        WriteOutcome::kWritten, {{'1', 503, {0, 0, 150, 0, 150, 0, 0}}, {'1', 501, {0, 150, 150, 0, 0, 150, 0}}},
