@@ -13,74 +13,61 @@
 namespace tb::wagers {
 namespace {
 
-void set_pitchers(CustRecord& record, const ListedPitchers& pitchers) {
-  record.set(cust::even_pitcher, pitchers.home);
-  record.set(cust::odd_pitcher, pitchers.visitor);
-}
-
-void until_written(EntrySession& session) {
+void until_written(EntryDialog& dialog) {
   for (;;) {
-    const FunctionKey key = ask_function_key(session);
+    const FunctionKey key = ask_function_key(dialog);
     if (key == FunctionKey::kNextEntry || key == FunctionKey::kRecapAndExit) return;
   }
 }
 
-void put_price(EntrySession& session, Amount price) {
-  session.terminal.put(session.entry_line, entry_col::kLine, price_form(price));
+void put_price(EntryDialog& dialog, Amount price) {
+  dialog.terminal.put(dialog.entry_line, entry_col::kLine, price_form(price));
 }
 
 AfterWager enter_baseball_straight(EntrySession& session, FirstLeg& leg) {
-  ListedPitchers listed = listed_pitchers(session, leg.team);
-  Amount money_line = leg.team.get(line::ml_price(current_ml_slot(leg.team)));
-  Amount run_line = leg.team.get(line::run_line);
-  PitcherCondition condition = PitcherCondition::kBothListed;
-  if (money_line == 0) {
-    session.terminal.put(session.entry_line, entry_col::kLine, run_line_form(run_line));
+  EntryDialog& dialog = session.dialog;
+  ListedPitchers listed = listed_pitchers(session.files, leg.team);
+  WagerValue wager = single_wager(session, leg, WagerKind::kBaseballSide);
+  WagerTeam& team = wager.teams.front();
+  team.price = leg.team.get(line::ml_price(current_ml_slot(leg.team)));
+  team.taken_at = leg.team.get(line::run_line);
+  wager.condition = PitcherCondition::kBothListed;
+  if (team.price == 0) {
+    dialog.terminal.put(dialog.entry_line, entry_col::kLine, run_line_form(team.taken_at));
   } else {
-    put_price(session, money_line);
-    condition = ask_pitcher_condition(session, false);
+    put_price(dialog, team.price);
+    wager.condition = ask_pitcher_condition(dialog, false);
   }
-  std::string_view type = baseball_side_type(condition);
-  show_type(session, type);
-  Amount stake = accept_stake(session);
-  CustRecord record = single_wager_record(session, leg, type, stake);
-  set_pitchers(record, pitchers_required(listed, condition));
-  record.set(cust::ml_price, money_line);
-  if (money_line == 0) record.set(cust::bb_line, run_line);
-  until_written(session);
-  bool layoff = session.layoff();
-  return write_single_wager(
-      session, record, leg, [&](LineRecord& team) { return add_baseball_side_stake(team, stake, layoff); },
-      ActionCompared::kLine);
+  show_type(dialog, baseball_side_type(wager.condition));
+  wager.stake = accept_stake(dialog);
+  team.pitchers = pitchers_required(listed, wager.condition);
+  until_written(dialog);
+  return write_single_wager(session, wager, leg);
 }
 
 AfterWager enter_baseball_total(EntrySession& session, FirstLeg& leg) {
-  ListedPitchers listed = listed_pitchers(session, leg.team);
-  Amount total = leg.team.get(line::bb_total(current_bb_total_slot(leg.team)));
+  EntryDialog& dialog = session.dialog;
+  ListedPitchers listed = listed_pitchers(session.files, leg.team);
+  WagerValue wager = single_wager(session, leg, WagerKind::kBaseballTotal);
+  WagerTeam& team = wager.teams.front();
+  team.taken_at = leg.team.get(line::bb_total(current_bb_total_slot(leg.team)));
   int price_entry = current_total_price(leg.team);
   Amount posted_price = leg.team.get(line::total_price(price_entry));
   int posted_side = int(leg.team.get(line::total_price_side(price_entry)));
-  session.terminal.put(session.entry_line, entry_col::kTotal, baseball_total_form(total));
-  put_price(session, posted_price);
-  session.terminal.put(session.entry_line, entry_col::kMarker, std::to_string(posted_side));
-  show_type(session, baseball_total_type(PitcherCondition::kBothListed));
-  PitcherCondition condition = ask_pitcher_condition(session, true);
-  std::string_view type = baseball_total_type(condition);
-  show_type(session, type);
-  Amount stake = accept_stake(session);
-  Side side = ask_over_under(session);
-  show_marker(session, over_under_marker(side));
-  Amount price = price_for_side(posted_price, posted_side, side == Side::kOver ? 1 : 2);
-  put_price(session, price);
-  CustRecord record = single_wager_record(session, leg, type, stake);
-  record.put_raw(cust::side_choice, std::string(1, side_code(side)));
-  set_pitchers(record, pitchers_required(listed, condition));
-  record.set(cust::bb_line, total);
-  record.set(cust::bb_total_price, price);
-  until_written(session);
-  return write_single_wager(
-      session, record, leg, [&](LineRecord& team) { return add_baseball_total_stake(team, stake, side); },
-      ActionCompared::kOverAndUnder);
+  dialog.terminal.put(dialog.entry_line, entry_col::kTotal, baseball_total_form(team.taken_at));
+  put_price(dialog, posted_price);
+  dialog.terminal.put(dialog.entry_line, entry_col::kMarker, std::to_string(posted_side));
+  show_type(dialog, baseball_total_type(PitcherCondition::kBothListed));
+  wager.condition = ask_pitcher_condition(dialog, true);
+  show_type(dialog, baseball_total_type(wager.condition));
+  wager.stake = accept_stake(dialog);
+  team.side = ask_over_under(dialog);
+  show_marker(dialog, over_under_marker(team.side));
+  team.price = price_for_side(posted_price, posted_side, team.side == Side::kOver ? 1 : 2);
+  put_price(dialog, team.price);
+  team.pitchers = pitchers_required(listed, wager.condition);
+  until_written(dialog);
+  return write_single_wager(session, wager, leg);
 }
 
 }  // namespace

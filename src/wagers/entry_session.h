@@ -1,7 +1,9 @@
-// What one call of wager entry holds while the operator works: the office's files, the
-// schedule date, the sport parameter it edits, the odds loaded at the start, the account
-// being served, the entry line (the screen row of the leg being entered) and the entry list
-// of the wagers taken for the account during this visit.
+// What one call of wager entry holds while the operator works, in two parts: the office
+// side (the office's files, the clock, the schedule date, the odds loaded at the start and
+// the account being served), which is all that the writer and the rules of a wager need,
+// and the dialog (the terminal with the caller's form, the sport parameter it edits, the
+// wager choice and function key as typed, the entry line and the entry list of the wagers
+// taken for the account during this visit).
 #pragma once
 
 #include <string>
@@ -9,11 +11,36 @@
 
 #include "common/program/platform.h"
 #include "common/records/cust_record.h"
+#include "common/records/wager_value.h"
 #include "common/storage/indexed_file.h"
 #include "common/storage/odds_table.h"
 #include "wagers/wager_writer.h"
 
 namespace tb::wagers {
+
+// The office side: no terminal.
+struct EntryFiles {
+  EntryFiles(Office& office, const Clock& clock) : office(office), clock(clock), lines(office), accounts(office) {}
+
+  Office& office;
+  const Clock& clock;
+  LineFile lines;
+  CustFile accounts;
+  std::string sched_date;  // YYMMDD
+  OddsTable odds;
+  int acct_no = 0;
+
+  bool layoff() const { return is_layoff_account(acct_no); }
+  // A wager of the account served, on the schedule date, with no team yet.
+  WagerValue new_wager(WagerKind kind) const {
+    WagerValue wager;
+    wager.kind = kind;
+    wager.acct_no = acct_no;
+    wager.sched_date = sched_date;
+    return wager;
+  }
+  WagerWriter writer() { return {office, lines, accounts, clock}; }
+};
 
 // One wager taken for the account: where its record is on file. An entry is made when its
 // first team is typed and the team still has a free sequence digit, but it names a digit
@@ -43,30 +70,29 @@ enum class FunctionKey : int {
   kRecapAndExit = 9,
 };
 
-struct EntrySession {
-  EntrySession(Platform& platform, std::string& sport_param)
-      : platform(platform), terminal(platform.terminal), lines(platform.office), accounts(platform.office),
-        sport_param(sport_param) {}
+// The dialog: what the operator sees and types, no file.
+struct EntryDialog {
+  EntryDialog(Terminal& terminal, const CallerForm* form, std::string& sport_param)
+      : terminal(terminal), form(form), sport_param(sport_param) {}
 
-  Platform& platform;
   Terminal& terminal;
-  LineFile lines;
-  CustFile accounts;
+  const CallerForm* form;    // the caller's, none when called directly
   std::string& sport_param;  // the caller's sport code, edited on every entry line
-  std::string sched_date;    // YYMMDD
   std::string date_text;     // YY/MM/DD
-  OddsTable odds;
-
-  int acct_no = 0;
-  Amount choice = 0;  // the wager choice's field as typed
+  Amount choice = 0;         // the wager choice's field as typed
   FunctionKey function_key = FunctionKey::kNone;
   int entry_line = kLineBeforeFirstLeg;
   std::vector<EntryListItem> entry_list;
 
-  bool layoff() const { return is_layoff_account(acct_no); }
-  // The writer of this account's wagers: the office's files and clock, no terminal.
-  WagerWriter writer() { return {platform.office, lines, accounts, platform.clock, acct_no, sched_date}; }
   Sport sport() const { return Sport::of(sport_param); }
+};
+
+struct EntrySession {
+  EntrySession(Platform& platform, std::string& sport_param)
+      : files(platform.office, platform.clock), dialog(platform.terminal, platform.form, sport_param) {}
+
+  EntryFiles files;
+  EntryDialog dialog;
 };
 
 }  // namespace tb::wagers

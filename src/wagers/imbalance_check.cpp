@@ -25,26 +25,30 @@ Amount under_action(const LineRecord& team, Sport sport) {
 
 }  // namespace
 
-void check_imbalance(EntrySession& session, Sport wager_sport, Sport sport, int team_no, ActionCompared compared,
-                     const SharesInHand& in_hand) {
-  if (session.layoff()) return;
-  const SportOdds* odds = session.odds.find(wager_sport);
-  LineRecord team, partner;
-  if (!session.lines.read(line_key(sport, session.sched_date, team_no), team).is_ok()) return;
-  if (!session.lines.read(line_key(sport, session.sched_date, int(partner_of(team_no))), partner).is_ok()) return;
-  // Each share in hand was found to fit when its leg was confirmed.
-  (void)add_shares_in_hand(team, in_hand);
-  (void)add_shares_in_hand(partner, in_hand);
-  bool warn = false;
-  if (compared == ActionCompared::kLine) {
-    Amount limit = odds ? odds->straight_imbalance : 0;
-    warn = is_imbalanced(line_action(team, sport), line_action(partner, sport), limit);
-  } else {
-    Amount limit = odds ? odds->total_imbalance : 0;
-    warn = is_imbalanced(over_action(team, sport) + over_action(partner, sport),
-                         under_action(team, sport) + under_action(partner, sport), limit);
+bool warns_of_imbalance(EntryFiles& files, const WagerValue& wager, const WagerTeam& team, Counted counted) {
+  if (is_layoff_account(wager.acct_no)) return false;
+  const Sport sport = team.sport;
+  LineRecord record, partner;
+  if (!files.lines.read(line_key(sport, wager.sched_date, team.team_no), record).is_ok()) return false;
+  if (!files.lines.read(line_key(sport, wager.sched_date, int(partner_of(team.team_no))), partner).is_ok())
+    return false;
+  if (counted == Counted::kInHand) {
+    // Each team in hand was found to fit when its leg was confirmed.
+    (void)add_wager_in_hand(record, wager);
+    (void)add_wager_in_hand(partner, wager);
   }
-  if (warn) show_and_wait(session.terminal, message::kImbalance);
+  const SportOdds* odds = files.odds.find(wager.teams.front().sport);
+  if (!is_total(wager.kind)) {
+    Amount limit = odds ? odds->straight_imbalance : 0;
+    return is_imbalanced(line_action(record, sport), line_action(partner, sport), limit);
+  }
+  Amount limit = odds ? odds->total_imbalance : 0;
+  return is_imbalanced(over_action(record, sport) + over_action(partner, sport),
+                       under_action(record, sport) + under_action(partner, sport), limit);
+}
+
+void check_imbalance(EntrySession& session, const WagerValue& wager, const WagerTeam& team, Counted counted) {
+  if (warns_of_imbalance(session.files, wager, team, counted)) show_and_wait(session.dialog.terminal, message::kImbalance);
 }
 
 }  // namespace tb::wagers

@@ -24,7 +24,8 @@ bool sport_has_odds(EntrySession& session, Sport sport);
 // Nothing when the wager choice is to be asked again (the message was shown).
 std::optional<FirstLeg> first_leg_step(EntrySession& session, WagerChoice choice, int team_count);
 
-// The name as a wager record keeps it: the team name's first 7 characters.
-std::string_view record_team_name(const LineRecord& team);
+// The team of a team record as a wager takes it: its sport, number and name; the side, line
+// and price are the wager's to fill in.
+WagerTeam wager_team(const LineRecord& team);
 
 }  // namespace tb::wagers

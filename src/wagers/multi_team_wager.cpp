@@ -15,27 +15,28 @@ Odds parlay_odds(const SportOdds& odds, int team_count) {
           six_team_parlay_take(five.lay10, five.take, odds.straight.lay10, odds.straight.take)};
 }
 
-CustRecord multi_team_record(const EntrySession& session, Sport sport, int team_no, int seq,
-                             std::string_view name, std::string_view type, Amount stake, int team_count) {
-  CustRecord record =
-      new_wager_record({session.acct_no, session.sched_date, sport, team_no, seq, name, type, stake, 0});
-  record.set(cust::team_count, team_count);
-  return record;
+WriteOutcome confirm_leg(EntrySession& session, WagerValue& wager, const WagerTeam& leg) {
+  WriteOutcome outcome = session.files.writer().can_count(wager, leg);
+  if (outcome == WriteOutcome::kActionFull) show_and_wait(session.dialog.terminal, message::kActionTooLarge);
+  if (outcome != WriteOutcome::kWritten) return outcome;
+  wager.teams.push_back(leg);
+  check_imbalance(session, wager, wager.teams.back(), Counted::kInHand);
+  return outcome;
 }
 
-AfterWager write_multi_team(EntrySession& session, CustRecord& record, const FirstLeg& first,
-                            const SharesInHand& in_hand) {
+AfterWager write_multi_team(EntrySession& session, const WagerValue& wager, const FirstLeg& first) {
+  EntryDialog& dialog = session.dialog;
   // A wager begun low on the screen puts its last legs below row 14: those rows go too.
-  clear_rows(session.terminal, kLastEntryRow + 1, std::max(session.entry_line, kLastEntryRow));
-  clear_entry_rows(session.terminal, session.date_text);
-  draw_caller_form(session.terminal, session.platform.form);
-  session.entry_line = kLineBeforeFirstLeg;
-  WriteOutcome outcome = session.writer().write(record, first.sport, first.team_no, in_hand);
-  if (outcome == WriteOutcome::kBetsPerTeamFull) show_and_wait(session.terminal, message::kMaxBetsPerTeam);
-  if (outcome == WriteOutcome::kActionFull) show_and_wait(session.terminal, message::kActionTooLarge);
-  if (outcome == WriteOutcome::kWritten || outcome == WriteOutcome::kWrittenTeamMissing)
-    session.entry_list[first.list_index].seq = int(record.get(cust::wager_seq));
-  return after_wager(session, outcome);
+  clear_rows(dialog.terminal, kLastEntryRow + 1, std::max(dialog.entry_line, kLastEntryRow));
+  clear_entry_rows(dialog.terminal, dialog.date_text);
+  draw_caller_form(dialog.terminal, dialog.form);
+  dialog.entry_line = kLineBeforeFirstLeg;
+  const Written written = session.files.writer().write(wager);
+  if (written.outcome == WriteOutcome::kBetsPerTeamFull) show_and_wait(dialog.terminal, message::kMaxBetsPerTeam);
+  if (written.outcome == WriteOutcome::kActionFull) show_and_wait(dialog.terminal, message::kActionTooLarge);
+  if (written.outcome == WriteOutcome::kWritten || written.outcome == WriteOutcome::kWrittenTeamMissing)
+    dialog.entry_list[first.list_index].seq = written.wager_seq;
+  return after_wager(dialog, written.outcome);
 }
 
 }  // namespace tb::wagers

@@ -1,8 +1,8 @@
 // Parlays and teasers: one record keyed by the first leg, the further legs in its leg
-// entries, the stake shared out over the legs' teams (each share kept in hand as its leg is
-// confirmed), the odds by team count, and the record written with every share after the
-// last leg. Baseball parlays keep every leg in
-// the baseball leg table and stand on prices and pitchers.
+// entries, the stake shared out over the legs' teams (each leg kept in hand in the wager's
+// value as it is confirmed), the odds by team count, and the record written with every
+// share after the last leg. Baseball parlays keep every leg in the baseball leg table and
+// stand on prices and pitchers.
 #pragma once
 
 #include "wagers/leg_step.h"
@@ -19,13 +19,13 @@ AfterWager enter_baseball_parlay(EntrySession& session, FirstLeg& first, int tea
 // 5-team odds carried one leg further at the straight odds.
 Odds parlay_odds(const SportOdds& odds, int team_count);
 
-// The parlay or teaser record as the first leg builds it; the legs are filled in after.
-CustRecord multi_team_record(const EntrySession& session, Sport sport, int team_no, int seq,
-                             std::string_view name, std::string_view type, Amount stake, int team_count);
+// A confirmed leg kept in hand in the wager, then the warning on what is on file and in
+// hand. When it could not be counted (kWritten otherwise) the wager is abandoned, with
+// nothing of it on file, and the operator is told why.
+WriteOutcome confirm_leg(EntrySession& session, WagerValue& wager, const WagerTeam& leg);
 
-// Writes the record after its last leg with every share in hand, in one unit, and shows why
+// Writes the wager after its last leg with every team in hand, in one unit, and shows why
 // if it could not be: nothing of the wager is then on file.
-AfterWager write_multi_team(EntrySession& session, CustRecord& record, const FirstLeg& first,
-                            const SharesInHand& in_hand);
+AfterWager write_multi_team(EntrySession& session, const WagerValue& wager, const FirstLeg& first);
 
 }  // namespace tb::wagers

@@ -127,15 +127,17 @@ void pause(Terminal& terminal) { show_and_wait(terminal, message::kEnterToContin
 }  // namespace
 
 void show_recap(EntrySession& session) {
-  Terminal& terminal = session.terminal;
-  clear_entry_rows(terminal, session.date_text);
+  EntryDialog& dialog = session.dialog;
+  EntryFiles& files = session.files;
+  Terminal& terminal = dialog.terminal;
+  clear_entry_rows(terminal, dialog.date_text);
   ListPager pager(terminal, {kFirstEntryRow, kLastLegRow, kLastEntryRow}, [&] { pause(terminal); });
-  auto redraw_date = [&] { terminal.put(kDateRow, kDateCol, session.date_text); };
-  for (const EntryListItem& item : session.entry_list) {
+  auto redraw_date = [&] { terminal.put(kDateRow, kDateCol, dialog.date_text); };
+  for (const EntryListItem& item : dialog.entry_list) {
     if (item.seq == kNotWritten) continue;
     CustRecord wager;
-    std::string key = wager_key(session.acct_no, session.sched_date, item.sport, item.team_no, item.seq);
-    if (!session.accounts.read(key, wager).is_ok()) continue;
+    std::string key = wager_key(files.acct_no, files.sched_date, item.sport, item.team_no, item.seq);
+    if (!files.accounts.read(key, wager).is_ok()) continue;
     bool ends_page = pager.row() > kLastWagerRow;
     redraw_date();
     put(terminal, pager.row(), wager_line(wager));
@@ -150,7 +152,7 @@ void show_recap(EntrySession& session) {
       pager.advance();
     }
   }
-  session.entry_list.clear();
+  dialog.entry_list.clear();
 }
 
 }  // namespace tb::wagers

@@ -4,39 +4,36 @@
 
 namespace tb::wagers {
 
-CustRecord single_wager_record(const EntrySession& session, const FirstLeg& leg, std::string_view type,
-                               Amount stake) {
-  const EntryListItem& item = session.entry_list[leg.list_index];
-  return new_wager_record({session.acct_no, session.sched_date, leg.sport, leg.team_no, item.seq,
-                           record_team_name(leg.team), type, stake, 0});
+WagerValue single_wager(const EntrySession& session, const FirstLeg& leg, WagerKind kind) {
+  WagerValue wager = session.files.new_wager(kind);
+  wager.teams.push_back(wager_team(leg.team));
+  return wager;
 }
 
-AfterWager after_wager(const EntrySession& session, WriteOutcome outcome) {
+AfterWager after_wager(const EntryDialog& dialog, WriteOutcome outcome) {
   if (outcome == WriteOutcome::kAccountGone) return AfterWager::kAccountGone;
-  return session.function_key == FunctionKey::kRecapAndExit ? AfterWager::kRecap : AfterWager::kNextChoice;
+  return dialog.function_key == FunctionKey::kRecapAndExit ? AfterWager::kRecap : AfterWager::kNextChoice;
 }
 
-AfterWager write_single_wager(EntrySession& session, CustRecord& record, const FirstLeg& leg, const AddToTeam& add,
-                              ActionCompared compared) {
-  WriteOutcome outcome = session.writer().write(record, leg.sport, leg.team_no, {{leg.sport, leg.team_no, add}});
-  switch (outcome) {
+AfterWager write_single_wager(EntrySession& session, const WagerValue& wager, const FirstLeg& leg) {
+  EntryDialog& dialog = session.dialog;
+  const Written written = session.files.writer().write(wager);
+  switch (written.outcome) {
     case WriteOutcome::kWritten:
-      session.entry_list[leg.list_index].seq = int(record.get(cust::wager_seq));
-      check_imbalance(session, leg.sport, leg.sport, leg.team_no, compared, {});
+      dialog.entry_list[leg.list_index].seq = written.wager_seq;
+      check_imbalance(session, wager, wager.teams.front(), Counted::kOnFile);
       break;
-    case WriteOutcome::kWrittenTeamMissing:
-      session.entry_list[leg.list_index].seq = int(record.get(cust::wager_seq));
-      break;
-    case WriteOutcome::kBetsPerTeamFull: show_and_wait(session.terminal, message::kMaxBetsPerTeam); break;
-    case WriteOutcome::kActionFull: show_and_wait(session.terminal, message::kActionTooLarge); break;
+    case WriteOutcome::kWrittenTeamMissing: dialog.entry_list[leg.list_index].seq = written.wager_seq; break;
+    case WriteOutcome::kBetsPerTeamFull: show_and_wait(dialog.terminal, message::kMaxBetsPerTeam); break;
+    case WriteOutcome::kActionFull: show_and_wait(dialog.terminal, message::kActionTooLarge); break;
     case WriteOutcome::kAccountGone: break;
   }
-  if (session.entry_line > kLastEntryLineBeforeReset) {
-    session.entry_line = kLineBeforeFirstLeg;
-    clear_message_line(session.terminal);
-    clear_entry_rows(session.terminal, session.date_text);
+  if (dialog.entry_line > kLastEntryLineBeforeReset) {
+    dialog.entry_line = kLineBeforeFirstLeg;
+    clear_message_line(dialog.terminal);
+    clear_entry_rows(dialog.terminal, dialog.date_text);
   }
-  return after_wager(session, outcome);
+  return after_wager(dialog, written.outcome);
 }
 
 }  // namespace tb::wagers

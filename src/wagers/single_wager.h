@@ -18,18 +18,16 @@ enum class AfterWager {
 
 // After a wager written or refused (or a leg that could not be counted): the account step
 // when the account is gone, the recap after key 9, else the wager choice.
-AfterWager after_wager(const EntrySession& session, WriteOutcome outcome);
+AfterWager after_wager(const EntryDialog& dialog, WriteOutcome outcome);
 
 AfterWager enter_straight_or_total(EntrySession& session, FirstLeg& leg, WagerChoice choice);
 AfterWager enter_baseball_straight_or_total(EntrySession& session, FirstLeg& leg, WagerChoice choice);
 
+// The wager of kind `kind` on the first leg's team, with nothing chosen yet.
+WagerValue single_wager(const EntrySession& session, const FirstLeg& leg, WagerKind kind);
+
 // The writing of a straight bet or total with what it adds to its team, the messages of a
 // wager not taken, the imbalance warning, and the entry rows cleared once they are used up.
-AfterWager write_single_wager(EntrySession& session, CustRecord& record, const FirstLeg& leg, const AddToTeam& add,
-                              ActionCompared compared);
-
-// The record of a straight bet or total before its kind's fields: key, name, type, stake.
-CustRecord single_wager_record(const EntrySession& session, const FirstLeg& leg, std::string_view type,
-                               Amount stake);
+AfterWager write_single_wager(EntrySession& session, const WagerValue& wager, const FirstLeg& leg);
 
 }  // namespace tb::wagers

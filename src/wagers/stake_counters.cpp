@@ -1,5 +1,6 @@
 #include "wagers/stake_counters.h"
 
+#include "wagers/leg_share.h"
 #include "wagers/line_slots.h"
 
 namespace tb::wagers {
@@ -66,6 +67,22 @@ bool add_teaser_share(LineRecord& team, Amount share, Amount at) {
 
 bool add_baseball_parlay_share(LineRecord& team, Amount share) {
   return both(add(team, line::parlay_handle, share), add_baseball_side_stake(team, share, false));
+}
+
+bool add_wager_team(LineRecord& team, const WagerValue& wager, const WagerTeam& wagered) {
+  const bool layoff = is_layoff_account(wager.acct_no);
+  const Amount share = leg_share(wager.stake, wager.team_count);
+  switch (wager.kind) {
+    case WagerKind::kStraight: return add_straight_stake(team, wager.stake, layoff, wagered.counted_at);
+    case WagerKind::kTotal: return add_total_stake(team, wager.stake, wagered.side, wagered.counted_at);
+    case WagerKind::kBaseballSide: return add_baseball_side_stake(team, wager.stake, layoff);
+    case WagerKind::kBaseballTotal: return add_baseball_total_stake(team, wager.stake, wagered.side);
+    case WagerKind::kParlay: return add_parlay_share(team, share, wagered.side, wagered.counted_at);
+    case WagerKind::kTeaser: return add_teaser_share(team, share, wagered.counted_at);
+    case WagerKind::kBaseballParlay: return add_baseball_parlay_share(team, share);
+    case WagerKind::kNotGraded: break;
+  }
+  return true;  // never taken: it counts nothing
 }
 
 }  // namespace tb::wagers

@@ -13,6 +13,7 @@
 
 #include "common/records/line_record.h"
 #include "common/records/wager.h"
+#include "common/records/wager_value.h"
 
 namespace tb::wagers {
 
@@ -27,5 +28,10 @@ namespace tb::wagers {
 [[nodiscard]] bool add_teaser_share(LineRecord& team, Amount share, Amount at);
 // One team of a baseball parlay: always a side at the current money line.
 [[nodiscard]] bool add_baseball_parlay_share(LineRecord& team, Amount share);
+
+// What one team of a wager adds to its team record, by the wager's kind: the stake of a
+// straight bet or total (a layoff account's straight stake taken off the line action), the
+// share of a parlay's or teaser's team, each at the line or total it is counted at.
+[[nodiscard]] bool add_wager_team(LineRecord& team, const WagerValue& wager, const WagerTeam& wagered);
 
 }  // namespace tb::wagers

@@ -11,70 +11,59 @@ namespace tb::wagers {
 namespace {
 
 // "6=Overlay Odds": the odds of this wager alone; a sign typed with LAY is ignored.
-void overlay_odds(EntrySession& session, CustRecord& record) {
-  Terminal& terminal = session.terminal;
+void overlay_odds(EntryDialog& dialog, WagerValue& wager) {
+  Terminal& terminal = dialog.terminal;
   clear_message_line(terminal);
   terminal.put(kMessageLine, ask::kNewLay.col, ask::kNewLay.text, ask::kNewLay.emphasis);
   terminal.put(kMessageLine, ask::kNewTake.col, ask::kNewTake.text, ask::kNewTake.emphasis);
   Amount lay = accept_signed(terminal, kMessageLine, ask::kNewLayCol, 4, 0, 1);
   Amount take = accept_number(terminal, kMessageLine, ask::kNewTakeCol, 2, 0);
-  record.set(cust::lay_odds, lay < 0 ? -lay : lay);
-  record.set(cust::take_odds, take);
+  wager.lay_odds = lay < 0 ? -lay : lay;
+  wager.take_odds = take;
 }
 
-// `offered`: the game's line as this terminal last knew it, where the stake is counted; it
-// follows a change made here, not one refused.
-void change_line(EntrySession& session, CustRecord& record, const FirstLeg& leg, Amount& offered) {
-  Amount new_line = ask_new_line(session);
-  record.set(cust::wager_line, new_line);
-  show_line(session, new_line);
-  if (change_line_of_game(session, leg.sport, leg.team_no, new_line)) offered = new_line;
-}
-
-void change_total(EntrySession& session, CustRecord& record, const FirstLeg& leg, Amount& offered) {
-  Amount new_total = ask_new_total(session);
-  record.set(cust::wager_total, new_total);
-  show_total(session, new_total);
-  if (change_total_of_game(session, leg.sport, leg.team_no, new_total)) offered = new_total;
+// "5=Change Line/Total": the wager carries the value typed; the game is moved to it, and the
+// stake counted there, unless the change is refused.
+void change_line_or_total(EntrySession& session, WagerTeam& team, bool straight) {
+  EntryDialog& dialog = session.dialog;
+  const Amount typed = straight ? ask_new_line(dialog) : ask_new_total(dialog);
+  team.taken_at = typed;
+  if (straight) show_line(dialog, typed);
+  else show_total(dialog, typed);
+  const bool made = straight ? change_line_of_game(session.files, team.sport, team.team_no, typed)
+                             : change_total_of_game(session.files, team.sport, team.team_no, typed);
+  if (made) team.counted_at = typed;
+  else show_and_wait(dialog.terminal, message::kChangeNotMade);
 }
 
 }  // namespace
 
 AfterWager enter_straight_or_total(EntrySession& session, FirstLeg& leg, WagerChoice choice) {
+  EntryDialog& dialog = session.dialog;
   bool straight = choice == WagerChoice::kStraight;
-  std::string_view type = straight ? wager_type::kStraight : wager_type::kTotal;
-  show_type(session, type);
-  Amount line = current_line(leg.team), total = current_total(leg.team);
-  if (straight) show_line(session, line);
-  else show_total(session, total);
-  Amount stake = accept_stake(session);
-  CustRecord record = single_wager_record(session, leg, type, stake);
-  record.set(cust::wager_line, straight ? line : 0);
-  record.set(cust::wager_total, straight ? 0 : total);
-  const SportOdds* odds = session.odds.find(leg.sport);
+  show_type(dialog, straight ? wager_type::kStraight : wager_type::kTotal);
+  Amount posted = straight ? current_line(leg.team) : current_total(leg.team);
+  if (straight) show_line(dialog, posted);
+  else show_total(dialog, posted);
+  WagerValue wager = single_wager(session, leg, straight ? WagerKind::kStraight : WagerKind::kTotal);
+  WagerTeam& team = wager.teams.front();
+  wager.stake = accept_stake(dialog);
+  team.taken_at = team.counted_at = posted;
+  const SportOdds* odds = session.files.odds.find(leg.sport);
   Odds taken = odds ? (straight ? odds->straight : odds->total) : Odds{};
-  record.set(cust::lay_odds, taken.lay10);
-  record.set(cust::take_odds, taken.take);
-  Side side = Side::kSide;
+  wager.lay_odds = taken.lay10;
+  wager.take_odds = taken.take;
   if (!straight) {
-    side = ask_over_under(session);
-    show_marker(session, over_under_marker(side));
+    team.side = ask_over_under(dialog);
+    show_marker(dialog, over_under_marker(team.side));
   }
-  record.put_raw(cust::side_choice, std::string(1, side_code(side)));
-  Amount offered = straight ? line : total;
   for (;;) {
-    const FunctionKey key = ask_function_key(session);
-    if (key == FunctionKey::kChangeLineOrTotal && straight) change_line(session, record, leg, offered);
-    else if (key == FunctionKey::kChangeLineOrTotal) change_total(session, record, leg, offered);
-    else if (key == FunctionKey::kOverlayOdds) overlay_odds(session, record);
+    const FunctionKey key = ask_function_key(dialog);
+    if (key == FunctionKey::kChangeLineOrTotal) change_line_or_total(session, team, straight);
+    else if (key == FunctionKey::kOverlayOdds) overlay_odds(dialog, wager);
     else if (key == FunctionKey::kNextEntry || key == FunctionKey::kRecapAndExit) break;
   }
-  bool layoff = session.layoff();
-  AddToTeam add = straight
-                      ? AddToTeam([&](LineRecord& team) { return add_straight_stake(team, stake, layoff, offered); })
-                      : AddToTeam([&](LineRecord& team) { return add_total_stake(team, stake, side, offered); });
-  return write_single_wager(session, record, leg, add,
-                            straight ? ActionCompared::kLine : ActionCompared::kOverAndUnder);
+  return write_single_wager(session, wager, leg);
 }
 
 }  // namespace tb::wagers

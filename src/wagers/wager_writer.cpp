@@ -1,15 +1,15 @@
 #include "wagers/wager_writer.h"
 
-#include "common/records/wager.h"
 #include "wagers/office_unit.h"
+#include "wagers/stake_counters.h"
 
 namespace tb::wagers {
 namespace {
 
 constexpr int kMostWagersPerTeam = 9;
 
-bool counts_in(const TeamShare& share, const LineRecord& team) {
-  return share.sport == Sport::of(team.get(line::sport_code)) && share.team_no == team.get(line::team_no);
+bool is_team(const WagerTeam& wagered, const LineRecord& team) {
+  return wagered.sport == Sport::of(team.get(line::sport_code)) && wagered.team_no == team.get(line::team_no);
 }
 
 }  // namespace
@@ -21,70 +21,72 @@ int free_wager_seq(CustFile& accounts, int acct_no, std::string_view sched_date,
   return 0;
 }
 
-bool add_shares_in_hand(LineRecord& team, const SharesInHand& in_hand) {
-  for (const TeamShare& share : in_hand)
-    if (counts_in(share, team) && !share.add(team)) return false;
+bool add_wager_in_hand(LineRecord& team, const WagerValue& in_hand) {
+  for (const WagerTeam& wagered : in_hand.teams)
+    if (is_team(wagered, team) && !add_wager_team(team, in_hand, wagered)) return false;
   return true;
 }
 
-WagerWriter::WagerWriter(Office& office, LineFile& lines, CustFile& accounts, const Clock& clock, int acct_no,
-                         std::string_view sched_date)
-    : office_(office), lines_(lines), accounts_(accounts), clock_(clock), acct_no_(acct_no), sched_date_(sched_date) {}
+WagerWriter::WagerWriter(Office& office, LineFile& lines, CustFile& accounts, const Clock& clock)
+    : office_(office), lines_(lines), accounts_(accounts), clock_(clock) {}
 
 // An account deleted at another terminal took its wagers with it: a wager written for it now
 // would stand alone, graded with no account to post to.
-bool WagerWriter::account_on_file() {
+bool WagerWriter::account_on_file(int acct_no) {
   CustRecord master;
-  return accounts_.read(master_key(acct_no_), master).is_ok();
+  return accounts_.read(master_key(acct_no), master).is_ok();
 }
 
-// The free digit taken and the record written with the fields every wager gets as it is
-// written: the clock's hours and minutes, no result yet, and the status that says whether it
-// is to be graded. False when no digit is free (the write refused for its key says the same).
-bool WagerWriter::write_at_free_seq(CustRecord& record, Sport sport, int team_no) {
-  const int seq = free_wager_seq(accounts_, acct_no_, sched_date_, sport, team_no);
-  if (seq == 0) return false;
-  record.put_raw(cust::cust_key, wager_key(acct_no_, sched_date_, sport, team_no, seq));
-  record.set(cust::entry_time, read_digits(clock_.hhmm()));
-  record.set(cust::result_amount, 0);
-  record.put_raw(cust::wager_status, std::string(1, status_for_stake(record.get(cust::stake))));
-  return accounts_.write(record).is_ok();
+// The free digit taken and the record written at it; 0 when no digit is free (the write
+// refused for its key says the same).
+int WagerWriter::write_at_free_seq(const WagerValue& wager) {
+  const WagerTeam& first = wager.teams.front();
+  const int seq = free_wager_seq(accounts_, wager.acct_no, wager.sched_date, first.sport, first.team_no);
+  if (seq == 0) return 0;
+  if (!accounts_.write(wager_record(wager, seq, read_digits(clock_.hhmm()))).is_ok()) return 0;
+  return seq;
 }
 
-std::optional<LineRecord> WagerWriter::team_on_file(Sport sport, int team_no) {
-  LineRecord team;
-  if (!lines_.read(line_key(sport, sched_date_, team_no), team).is_ok()) return std::nullopt;
-  return team;
+std::optional<LineRecord> WagerWriter::team_on_file(std::string_view sched_date, const WagerTeam& team) {
+  LineRecord record;
+  if (!lines_.read(line_key(team.sport, sched_date, team.team_no), record).is_ok()) return std::nullopt;
+  return record;
 }
 
-WriteOutcome WagerWriter::write(CustRecord& record, Sport sport, int team_no, const SharesInHand& shares) {
-  WriteOutcome outcome = WriteOutcome::kWritten;
+Written WagerWriter::write(const WagerValue& wager) {
+  Written written{WriteOutcome::kWritten};
   run_unit(office_, [&] {
-    if (!account_on_file()) outcome = WriteOutcome::kAccountGone;
-    else if (!write_at_free_seq(record, sport, team_no)) outcome = WriteOutcome::kBetsPerTeamFull;
-    if (outcome != WriteOutcome::kWritten) return false;
-    for (const TeamShare& share : shares) {
-      std::optional<LineRecord> team = team_on_file(share.sport, share.team_no);
-      if (team && !share.add(*team)) {
-        outcome = WriteOutcome::kActionFull;
+    if (!account_on_file(wager.acct_no)) {
+      written.outcome = WriteOutcome::kAccountGone;
+      return false;
+    }
+    written.wager_seq = write_at_free_seq(wager);
+    if (written.wager_seq == 0) {
+      written.outcome = WriteOutcome::kBetsPerTeamFull;
+      return false;
+    }
+    for (const WagerTeam& wagered : wager.teams) {
+      std::optional<LineRecord> team = team_on_file(wager.sched_date, wagered);
+      if (team && !add_wager_team(*team, wager, wagered)) {
+        written = {WriteOutcome::kActionFull};
         return false;
       }
-      if (!team || !lines_.rewrite(*team).is_ok()) outcome = WriteOutcome::kWrittenTeamMissing;
+      if (!team || !lines_.rewrite(*team).is_ok()) written.outcome = WriteOutcome::kWrittenTeamMissing;
     }
     return true;
   });
-  return outcome;
+  return written;
 }
 
-WriteOutcome WagerWriter::can_count(const SharesInHand& in_hand, const TeamShare& share) {
+WriteOutcome WagerWriter::can_count(const WagerValue& in_hand, const WagerTeam& leg) {
   WriteOutcome outcome = WriteOutcome::kWritten;
   run_unit(office_, [&] {
     std::optional<LineRecord> team;
-    if (!account_on_file()) outcome = WriteOutcome::kAccountGone;
-    else if (!(team = team_on_file(share.sport, share.team_no)) || !add_shares_in_hand(*team, in_hand) ||
-             !share.add(*team))
+    if (!account_on_file(in_hand.acct_no)) outcome = WriteOutcome::kAccountGone;
+    else if (!(team = team_on_file(in_hand.sched_date, leg)) || !add_wager_in_hand(*team, in_hand) ||
+             !add_wager_team(*team, in_hand, leg))
       outcome = WriteOutcome::kActionFull;
-    return false;  // nothing to keep: the share stays in hand
+    return false;  // nothing to keep: the leg stays in hand
   });
   return outcome;
 }

@@ -6,18 +6,17 @@
 // adds to again, so that two terminals taking wagers on one game neither write the same key
 // nor lose each other's stakes.
 //
-// A parlay, teaser or baseball parlay counts nothing while its legs are typed: its shares
-// stay in hand (`SharesInHand`) until its record is written with them, so a wager abandoned,
-// refused, killed or cut off between legs leaves every team record as it was. What a leg's
-// warning compares is what is on file plus the shares in hand.
+// A parlay, teaser or baseball parlay counts nothing while its legs are typed: the teams
+// confirmed so far stay in hand in its value until its record is written with them, so a
+// wager abandoned, refused, killed or cut off between legs leaves every team record as it
+// was. What a leg's warning compares is what is on file plus the teams in hand.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "common/records/clock.h"
+#include "common/records/wager_value.h"
 #include "common/storage/indexed_file.h"
 
 namespace tb::wagers {
@@ -34,46 +33,37 @@ enum class WriteOutcome {
   kAccountGone,         // another terminal deleted the account meanwhile: nothing written or counted
 };
 
-// What a wager adds to one team record; false when a counter would pass its digits.
-using AddToTeam = std::function<bool(LineRecord&)>;
-
-// One team of a wager and what its stake or share adds to it.
-struct TeamShare {
-  Sport sport;
-  int team_no;
-  AddToTeam add;
+struct Written {
+  WriteOutcome outcome;
+  int wager_seq = 0;  // the digit its record was written at; 0 when none was
 };
-using SharesInHand = std::vector<TeamShare>;
 
-// `team` with every share in hand that counts in it added, as the wager in hand would leave
-// it; false when one would pass a counter's digits.
-bool add_shares_in_hand(LineRecord& team, const SharesInHand& in_hand);
+// `team` with what every team of the wager in hand that is this team adds to it, as the
+// wager would leave it; false when one would pass a counter's digits.
+bool add_wager_in_hand(LineRecord& team, const WagerValue& in_hand);
 
 class WagerWriter {
  public:
-  WagerWriter(Office& office, LineFile& lines, CustFile& accounts, const Clock& clock, int acct_no,
-              std::string_view sched_date);
+  WagerWriter(Office& office, LineFile& lines, CustFile& accounts, const Clock& clock);
 
-  // The record (its key, entry time, result and status set here) and every share in one
-  // unit. A team not on file is not counted (kWrittenTeamMissing); a share that would pass
-  // a counter's digits refuses the whole wager.
-  WriteOutcome write(CustRecord& record, Sport sport, int team_no, const SharesInHand& shares);
+  // The record at the first free digit, stamped with the clock's hours and minutes, and
+  // what each of its teams counts, in one unit. A team not on file is not counted
+  // (kWrittenTeamMissing); one that would pass a counter's digits refuses the whole wager.
+  Written write(const WagerValue& wager);
 
-  // Whether a confirmed leg's share can be counted on top of those in hand: the account and
-  // the team on file, every counter within its digits. Nothing is written.
-  WriteOutcome can_count(const SharesInHand& in_hand, const TeamShare& share);
+  // Whether a confirmed leg can be counted on top of the teams in hand: the account and the
+  // team on file, every counter within its digits. Nothing is written.
+  WriteOutcome can_count(const WagerValue& in_hand, const WagerTeam& leg);
 
  private:
-  bool account_on_file();
-  bool write_at_free_seq(CustRecord& record, Sport sport, int team_no);
-  std::optional<LineRecord> team_on_file(Sport sport, int team_no);
+  bool account_on_file(int acct_no);
+  int write_at_free_seq(const WagerValue& wager);
+  std::optional<LineRecord> team_on_file(std::string_view sched_date, const WagerTeam& team);
 
   Office& office_;
   LineFile& lines_;
   CustFile& accounts_;
   const Clock& clock_;
-  int acct_no_;
-  std::string sched_date_;
 };
 
 }  // namespace tb::wagers

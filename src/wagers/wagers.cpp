@@ -29,10 +29,9 @@ inline constexpr int kNegative = 54;
 inline constexpr int kLastActivity = 57;
 }  // namespace account_col
 
-void show_account_line(EntrySession& session, const CustRecord& master) {
-  Terminal& terminal = session.terminal;
+void show_account_line(Terminal& terminal, int acct_no, const CustRecord& master) {
   Amount balance = master.get(cust::balance);
-  terminal.put(kAccountRow, account_col::kNumber, zero_suppressed(session.acct_no, kAcctWidth));
+  terminal.put(kAccountRow, account_col::kNumber, zero_suppressed(acct_no, kAcctWidth));
   terminal.put(kAccountRow, account_col::kName, master.get(cust::acct_name));
   terminal.put(kAccountRow, account_col::kYtd, edit_number(master.get(cust::ytd_amount), kYtdEdit));
   terminal.put(kAccountRow, account_col::kBalance, balance_text(balance));
@@ -48,37 +47,39 @@ void clear_account_line(Terminal& terminal) {
 
 // The account typed, until one is on file; false for 9999.
 bool account_step(EntrySession& session) {
-  Terminal& terminal = session.terminal;
+  EntryDialog& dialog = session.dialog;
+  EntryFiles& files = session.files;
+  Terminal& terminal = dialog.terminal;
   for (;;) {
-    session.choice = 0;
-    session.function_key = FunctionKey::kNone;
-    clear_entry_rows(terminal, session.date_text);
+    dialog.choice = 0;
+    dialog.function_key = FunctionKey::kNone;
+    clear_entry_rows(terminal, dialog.date_text);
     clear_prompt_line(terminal);
-    session.acct_no = int(accept_number(terminal, kAccountRow, account_col::kNumber, kAcctWidth, 0, false));
+    files.acct_no = int(accept_number(terminal, kAccountRow, account_col::kNumber, kAcctWidth, 0, false));
     clear_message_line(terminal);
-    if (session.acct_no == cust::kEndOfAccounts) return false;
-    session.entry_list.clear();
+    if (files.acct_no == cust::kEndOfAccounts) return false;
+    dialog.entry_list.clear();
     CustRecord master;
-    if (!session.accounts.read(master_key(session.acct_no), master).is_ok()) {
+    if (!files.accounts.read(master_key(files.acct_no), master).is_ok()) {
       show(terminal, message::kNoSuchAccount);
       clear_account_line(terminal);
       continue;
     }
-    show_account_line(session, master);
-    session.entry_line = kLineBeforeFirstLeg;
+    show_account_line(terminal, files.acct_no, master);
+    dialog.entry_line = kLineBeforeFirstLeg;
     return true;
   }
 }
 
-void leave_account(EntrySession& session) {
-  session.terminal.put(kAccountRow, account_col::kNumber, std::string(kAcctWidth, ' '));
-  show_and_wait(session.terminal, message::kEnterToContinue);
-  session.entry_line = kLineBeforeFirstLeg;
+void leave_account(EntryDialog& dialog) {
+  dialog.terminal.put(kAccountRow, account_col::kNumber, std::string(kAcctWidth, ' '));
+  show_and_wait(dialog.terminal, message::kEnterToContinue);
+  dialog.entry_line = kLineBeforeFirstLeg;
 }
 
 // "How Many Teams:": the count when it is one the kind takes, else its message.
-std::optional<int> ask_team_count(EntrySession& session, WagerChoice choice) {
-  Terminal& terminal = session.terminal;
+std::optional<int> ask_team_count(EntryDialog& dialog, WagerChoice choice) {
+  Terminal& terminal = dialog.terminal;
   prompt_at(terminal, ask::kHowManyTeams);
   int count = int(accept_number(terminal, kMessageLine, ask::kHowManyTeamsCol, 1, 0, false));
   int most = choice == WagerChoice::kParlay ? 6 : 5;
@@ -87,14 +88,14 @@ std::optional<int> ask_team_count(EntrySession& session, WagerChoice choice) {
     return std::nullopt;
   }
   clear_message_line(terminal);
-  show_team_count(session, session.entry_line + 1, count);
+  show_team_count(dialog, dialog.entry_line + 1, count);
   return count;
 }
 
 AfterWager take_wager(EntrySession& session, WagerChoice choice) {
   int team_count = 0;
   if (choice == WagerChoice::kParlay || choice == WagerChoice::kTeaser) {
-    std::optional<int> count = ask_team_count(session, choice);
+    std::optional<int> count = ask_team_count(session.dialog, choice);
     if (!count) return AfterWager::kNextChoice;
     team_count = *count;
   }
@@ -111,30 +112,31 @@ AfterWager take_wager(EntrySession& session, WagerChoice choice) {
 
 // Another terminal deleted the account, its wagers with it, while a wager was typed for it:
 // nothing is left to recap, and the account number is asked again.
-void account_gone(EntrySession& session) {
-  show(session.terminal, message::kNoSuchAccount);
-  clear_account_line(session.terminal);
+void account_gone(Terminal& terminal) {
+  show(terminal, message::kNoSuchAccount);
+  clear_account_line(terminal);
 }
 
 // The wager choices of one account, until the recap (or until the account is gone).
 void serve_account(EntrySession& session) {
-  Terminal& terminal = session.terminal;
+  EntryDialog& dialog = session.dialog;
+  Terminal& terminal = dialog.terminal;
   for (;;) {
     clear_prompt_line(terminal);
-    session.choice = accept_number(terminal, kChoiceRow, kChoiceCol, 1, session.choice);
+    dialog.choice = accept_number(terminal, kChoiceRow, kChoiceCol, 1, dialog.choice);
     clear_message_line(terminal);
-    if (WagerChoice(session.choice) == WagerChoice::kRecap) break;
-    if (session.choice < Amount(WagerChoice::kStraight) || session.choice > Amount(WagerChoice::kRoundRobin)) continue;
-    if (session.choice >= Amount(WagerChoice::kParlay) && session.layoff()) {
+    if (WagerChoice(dialog.choice) == WagerChoice::kRecap) break;
+    if (dialog.choice < Amount(WagerChoice::kStraight) || dialog.choice > Amount(WagerChoice::kRoundRobin)) continue;
+    if (dialog.choice >= Amount(WagerChoice::kParlay) && session.files.layoff()) {
       show_and_wait(terminal, message::kBarred);
       continue;
     }
-    AfterWager after = take_wager(session, WagerChoice(session.choice));
-    if (after == AfterWager::kAccountGone) return account_gone(session);
+    AfterWager after = take_wager(session, WagerChoice(dialog.choice));
+    if (after == AfterWager::kAccountGone) return account_gone(terminal);
     if (after == AfterWager::kRecap) break;
   }
   show_recap(session);
-  leave_account(session);
+  leave_account(dialog);
 }
 
 }  // namespace
@@ -142,14 +144,15 @@ void serve_account(EntrySession& session) {
 void take_wagers(Platform& platform, CallParameters& params) {
   const std::string& sched_date = params.sched_date;
   EntrySession session(platform, params.sport);
+  EntryFiles& files = session.files;
   start_marker(platform.terminal, "WAGERS/");
-  session.sched_date = schedule_date_dialog(platform.terminal, DateDialog::kWagers, sched_date);
-  session.date_text = edited_date(session.sched_date);
+  files.sched_date = schedule_date_dialog(platform.terminal, DateDialog::kWagers, sched_date);
+  session.dialog.date_text = edited_date(files.sched_date);
   draw_caller_form(platform.terminal, platform.form);
   // No settlement of the date may grade it while its wagers are being taken.
-  const DateClaim claim(platform.office, DateWork::kWagerEntry, session.sched_date);
+  const DateClaim claim(platform.office, DateWork::kWagerEntry, files.sched_date);
   if (claim_held_or_told(platform.terminal, claim)) {
-    session.odds = load_odds_table(session.lines);
+    files.odds = load_odds_table(files.lines);
     while (account_step(session)) serve_account(session);
   }
 }
