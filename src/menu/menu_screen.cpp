@@ -63,7 +63,7 @@ void draw_menu(Platform& platform, const std::vector<const Program*>& programs, 
   t.put(20, 3, kLeaveChoice, Emphasis::kBright);
   t.put(20, 8, "LEAVE TALLYBOOK");
   t.put(21, 2, "Office", Emphasis::kBright);
-  t.put(21, 11, fitted_path(std::filesystem::absolute(platform.office.path()).string(), 70));
+  t.put(21, 11, fitted_path(platform.office.where(), 70));
   t.put(22, 2, "Printer", Emphasis::kBright);
   t.put(22, 11, fitted_path(std::filesystem::absolute(platform.printer.directory()).string(), 70));
   t.put(kMessageRow, 1, "Function ?", Emphasis::kBright);

@@ -4,24 +4,23 @@
 // it is open (a run must not grade a game whose first score is typed and whose second is
 // not yet, nor miss a wager being taken).
 //
-// A claim is an advisory lock on the office's claims file (the office file's name with
-// "-claims"), held while the DateClaim lives. The system releases it when the process
+// The office's engine keeps the claim as a lock that the system releases when the program
 // ends in any way, a kill included: there is no flag in a file for anyone to clear.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
+#include "common/storage/date_work.h"
 #include "common/storage/office.h"
 
 namespace tb {
 
-enum class DateWork { kScoreEntry, kWagerEntry, kSettlement };
-
 class DateClaim {
  public:
   // Tries to claim `date` (six characters, as the programs hold it) for `work`, at once.
-  DateClaim(const Office& office, DateWork work, std::string_view date);
+  DateClaim(Office& office, DateWork work, std::string_view date);
   DateClaim(DateClaim&& other) noexcept;
   DateClaim& operator=(DateClaim&&) = delete;
   DateClaim(const DateClaim&) = delete;
@@ -32,7 +31,7 @@ class DateClaim {
   DateWork in_the_way() const { return *in_the_way_; }
 
  private:
-  int fd_ = -1;
+  std::unique_ptr<HeldClaim> held_;
   std::optional<DateWork> in_the_way_;
 };
 

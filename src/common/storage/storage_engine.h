@@ -13,9 +13,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "common/records/file_kind.h"
+#include "common/storage/date_work.h"
 #include "common/storage/file_status.h"
 
 namespace tb {
@@ -59,6 +61,19 @@ class SequenceCursor {
   virtual void empty() = 0;
 };
 
+// A claim on a schedule date, held while it lives and released by the system when its
+// program ends in any way (common/storage/date_claim.h says what the claims mean).
+class HeldClaim {
+ public:
+  virtual ~HeldClaim() = default;
+};
+
+// The answer to a claim: held, or what another terminal has open on the date.
+struct ClaimAnswer {
+  std::unique_ptr<HeldClaim> held;
+  std::optional<DateWork> in_the_way;
+};
+
 class StorageEngine {
  public:
   virtual ~StorageEngine() = default;
@@ -84,6 +99,11 @@ class StorageEngine {
   // there), taken while other terminals go on working: every unit committed when it began,
   // none still open. A copy that could not be finished is removed.
   virtual void back_up(const std::filesystem::path& dest) = 0;
+
+  // Claims `date` (six characters) for `work`, at once, without waiting: entries of a date
+  // share it with each other, a settlement has it alone. Two claims through one engine
+  // conflict as claims of two terminals do.
+  virtual ClaimAnswer claim_date(DateWork work, std::string_view date) = 0;
 };
 
 }  // namespace tb

@@ -41,6 +41,8 @@ class SqliteEngine : public StorageEngine {
   void roll_back_unit() override;
   void when_files_busy(std::function<void()> tell_operator) override { files_busy_ = std::move(tell_operator); }
   void back_up(const std::filesystem::path& dest) override;
+  // A claim is a lock on the claims file beside the office file.
+  ClaimAnswer claim_date(DateWork work, std::string_view date) override;
 
   // For the engine's cursors (and the tests that reach under them).
   sqlite3* db() const { return db_; }
