@@ -315,7 +315,6 @@ SettleRun settle_office(const std::filesystem::path& folder, const std::filesyst
   run.time = timed([&] { settle::settle(platform, {"  ", std::string(kRunDate), " ", " "}); });
   CustFile accounts(office);
   CustRecord r;
-  accounts.open_input_output();
   while (accounts.read_next(r).is_ok())
     if (r.get(cust::wager_date) == kRunDate && r.get(cust::wager_status) == "0") ++run.still_open;
   for (int row : {22, 17, 18, 19}) run.figures.push_back(terminal.screen().row_text(row));

@@ -76,7 +76,6 @@ double ms_since(std::chrono::steady_clock::time_point start) {
 // One unit that rewrites one account master; with `sync`, the log is then synced to disk.
 double unit_ms(Office& office, const std::filesystem::path& wal, bool sync) {
   CustFile accounts(office);
-  accounts.open_input_output();
   int fd = ::open(wal.c_str(), O_RDONLY);
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kUnits; ++i) {
@@ -125,7 +124,6 @@ int main() {
   double wager = ms_since(start) / (kVisits * kBetsPerVisit);
 
   LineFile lines(office);
-  lines.open_input_output();
   Amount handles = 0;
   LineRecord team;
   for (int t = 1; t <= kTeams; ++t)

@@ -53,19 +53,16 @@ void ledger(Platform& platform, const CallParameters& params) {
   const LedgerFunction* function = find_function(functions(), params.code, std::string_view(params.mode).substr(0, 1));
 
   LineFile line_file(platform.office);
-  line_file.open_input_output();
   LedgerCall call{platform, params.sched_date, sport, line_file};
 
   std::optional<PitcherFile> pitchers;
   if (function && function->files == Files::kScores && sport.is_baseball()) {
     pitchers.emplace(platform.office);
-    pitchers->open_input_output();
     call.pitchers = &*pitchers;
   }
   std::optional<CustFile> cust_file;
   if (function && function->files == Files::kAccounts) {
     cust_file.emplace(platform.office);
-    cust_file->open_input_output();
     call.cust_file = &*cust_file;
   }
   // Each print job becomes its own file, so it is closed with the call whatever the mode:
@@ -78,9 +75,6 @@ void ledger(Platform& platform, const CallParameters& params) {
 
   if (function) function->run(call);
 
-  if (cust_file) cust_file->close();
-  if (pitchers) pitchers->close();
-  line_file.close();
   if (print_job) end_print_job(platform.terminal, *print_job);
 }
 

@@ -26,11 +26,20 @@ constexpr FormText kSettlementTexts[] = {
 };
 constexpr CallerForm kSettlement{kSettlementTexts};
 
+// Row 6, over account activity's wager lines (rows 7 to 17): the function never writes
+// it, and clears only the rows below it, so the headings stand for every account.
+constexpr FormText kAccountActivityTexts[] = {
+    {6, 2, "SP"},   {6, 9, "TM#"},     {6, 16, "TEAM NAME"}, {6, 28, "TYP"},    {6, 34, "AMOUNT"},
+    {6, 43, "#"},   {6, 47, "PT/OU"},  {6, 55, "LINE"},      {6, 65, "RESULT"}, {6, 73, "TIME"},
+};
+constexpr CallerForm kAccountActivity{kAccountActivityTexts};
+
 }  // namespace
 
-const CallerForm* caller_form_for(std::string_view program) {
+const CallerForm* caller_form_for(std::string_view program, std::string_view function) {
   if (program == "wagers") return &kWagerEntry;
   if (program == "settle") return &kSettlement;
+  if (program == "review" && function == "12") return &kAccountActivity;
   return nullptr;
 }
 

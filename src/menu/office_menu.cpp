@@ -92,7 +92,7 @@ CallParameters parameters(Platform& platform, const Chosen& chosen, const MenuSt
 // the function ends.
 std::vector<FormText> caller_form(const Chosen& chosen) {
   std::vector<FormText> form;
-  if (const CallerForm* program_form = caller_form_for(chosen.program->name))
+  if (const CallerForm* program_form = caller_form_for(chosen.program->name, chosen.function->choice))
     form.assign(program_form->begin(), program_form->end());
   const std::string_view way_out = chosen.function->way_out;
   if (!way_out.empty()) form.push_back({1, kColumns + 1 - int(way_out.size()), way_out, Emphasis::kBright});

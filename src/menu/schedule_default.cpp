@@ -9,7 +9,6 @@ ScheduleDefault default_schedule_date(Office& office, const Clock& clock) {
   const std::string today = clock.yymmdd();
   std::string latest;
   LineFile file(office);
-  file.open_input_output();
   LineRecord record;
   while (file.read_next(record).is_ok()) {
     if (is_control_record(record)) continue;
@@ -20,7 +19,6 @@ ScheduleDefault default_schedule_date(Office& office, const Clock& clock) {
     }
     if (date > latest) latest = date;
   }
-  file.close();
   if (latest.empty()) return {today, false};
   return {latest, true};
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/records/display_edit.h"
+#include "common/records/teaser_points.h"
 #include "review/activity_markers.h"
 #include "review/figures.h"
 
@@ -58,14 +59,8 @@ std::string marker(const CustRecord& wager, std::string_view side_choice, Amount
   return std::string(side_marker(side_choice));
 }
 
-// The teaser's points in tenths from its points option, which it keeps at byte 56 (the
-// first leg's side byte); a teaser's first side byte stays "0". Any other wager: none.
-Amount points_of(const CustRecord& wager) {
-  if (!is_teaser(wager)) return 0;
-  const char option = wager.get(cust::teaser_points_option)[0];
-  if (option < '0' || option >= '0' + kTeaserPointTypes) return 0;
-  return teaser_points(Sport::of(wager.get(cust::sport_code)), option - '0' + 1);
-}
+// The teaser's points in tenths, the same for its every team; any other wager: none.
+Amount points_of(const CustRecord& wager) { return is_teaser(wager) ? teaser_points_of(wager).value_or(0) : 0; }
 
 int legs(const CustRecord& wager, int entries) {
   if (!is_parlay(wager) && !is_teaser(wager)) return 0;

@@ -3,8 +3,11 @@
 // record passed over takes no row. A wager line on row 15 or below, or a leg line on row
 // 16 or below, fills the page: the display pauses after it, the rows are cleared and the
 // counting starts again, the next wager on row 7 (after a leg: the next leg on row 8, the
-// next wager on row 9).
+// next wager on row 9). The legs of a wager that filled the page go on from row 8 of the
+// new page, as after a leg: never above row 7, onto rows the next account does not clear.
 #pragma once
+
+#include <algorithm>
 
 namespace tb::review {
 
@@ -19,7 +22,10 @@ class ActivityRows {
   ActivityRows() = default;
 
   Place wager() { return advance(2, kLastWagerRow, kWagerRestart); }
-  Place leg() { return advance(1, kLastLegRow, kLegRestart); }
+  Place leg() {
+    row_ = std::max(row_, kLegRestart);
+    return advance(1, kLastLegRow, kLegRestart);
+  }
 
  private:
   static constexpr int kStart = 5;

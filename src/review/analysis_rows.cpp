@@ -2,20 +2,30 @@
 
 #include <algorithm>
 
+#include "common/records/display_edit.h"
 #include "review/figures.h"
 
 namespace tb::review {
 namespace {
 
 constexpr int kFigureWidth = 6;
-constexpr int kAmountWidth = 7;
+constexpr int kTeamNoWidth = 3;
+// The amounts and differences are only shown: every digit with its commas and minus, a
+// figure wider than its seven columns keeping the last one and growing left.
+constexpr NumberEdit kAmountEdit{.width = 7, .thousands = true, .is_signed = true};
+
+PlacedText amount_at(int col, Amount amount) {
+  const PlacedFigure figure = place_figure(amount, kAmountEdit, col);
+  return {figure.col, figure.text};
+}
 
 int shown(const LineRecord& visitor, DigitsField count, std::size_t slots) {
   return int(std::min<Amount>(visitor.get(count), Amount(slots)));
 }
 
 AnalysisHalf half(const LineRecord& team, std::string figure, Amount amount) {
-  return {std::string(team.raw(line::team_no)), std::string(team.get(line::team_name)), std::move(figure), amount};
+  return {zero_suppressed(team.get(line::team_no), kTeamNoWidth), std::string(team.get(line::team_name)),
+          std::move(figure), amount};
 }
 
 }  // namespace
@@ -67,22 +77,22 @@ AnalysisRow baseball_over_under_row(const LineRecord& visitor, const LineRecord*
 }
 
 RowTexts analysis_row_texts(const AnalysisRow& row) {
-  RowTexts texts{{4, row.left.team_no}, {9, row.left.team_name}, {19, row.left.figure},
-                 {27, shown_amount(row.left.amount, kAmountWidth)}};
+  RowTexts texts{{4, row.left.team_no}, {9, row.left.team_name}, {19, row.left.figure}, amount_at(27, row.left.amount)};
   if (!row.right.team_no.empty()) {
     texts.push_back({43, row.right.team_no});
     texts.push_back({48, row.right.team_name});
     texts.push_back({58, row.right.figure});
   }
-  texts.push_back({66, shown_amount(row.right.amount, kAmountWidth)});
-  texts.push_back({74, shown_amount(row.difference(), kAmountWidth)});
+  texts.push_back(amount_at(66, row.right.amount));
+  texts.push_back(amount_at(74, row.difference()));
+  keep_apart(texts);
   return texts;
 }
 
 RowTexts totals_row_texts(const AnalysisTotals& totals) {
-  return {{27, shown_amount(totals.left, kAmountWidth)},
-          {66, shown_amount(totals.right, kAmountWidth)},
-          {74, shown_amount(totals.difference(), kAmountWidth)}};
+  RowTexts texts{amount_at(27, totals.left), amount_at(66, totals.right), amount_at(74, totals.difference())};
+  keep_apart(texts);
+  return texts;
 }
 
 }  // namespace tb::review

@@ -13,7 +13,7 @@ namespace tb::review {
 
 // One team's half of a row: who, at what line, price or total, and how much.
 struct AnalysisHalf {
-  std::string team_no;  // as on file, 3 digits; empty when no record stands there
+  std::string team_no;  // 3 columns, leading zeros as spaces; empty when no record stands there
   std::string team_name;
   std::string figure;   // the line, money line or total as shown
   Amount amount = 0;
@@ -50,7 +50,8 @@ AnalysisRow over_under_row(const LineRecord& visitor, const LineRecord* home, in
 AnalysisRow baseball_over_under_row(const LineRecord& visitor, const LineRecord* home, int k);
 
 // The fields of a row as written: team numbers at 4 and 43, names at 9 and 48, figures
-// at 19 and 58 (6), amounts at 27 and 66 (7), the difference at 74 (7).
+// at 19 and 58 (6), amounts at 27 and 66 (7), the difference at 74 (7). An amount wider
+// than its field grows left; the fields before it give way (keep_apart).
 RowTexts analysis_row_texts(const AnalysisRow& row);
 // The totals row: the sums at 27 and 66 and their difference at 74.
 RowTexts totals_row_texts(const AnalysisTotals& totals);

@@ -12,4 +12,6 @@ bool is_purged(const CustRecord& record, std::string_view working_date) {
   return date != kMasterDate && date <= working_date;
 }
 
+bool is_later_than_today(std::string_view working_date, std::string_view today) { return working_date > today; }
+
 }  // namespace tb::review

@@ -14,4 +14,9 @@ namespace tb::review {
 // file sort the same way, which the purge relies on.
 bool is_purged(const CustRecord& record, std::string_view working_date);
 
+// A working date past today's (the clock's YYMMDD) is refused: compared as text like the
+// wagers' dates, a year typed past today's (91, or 96 mistyped for 26) would take every
+// wager on file, settled or open.
+bool is_later_than_today(std::string_view working_date, std::string_view today);
+
 }  // namespace tb::review

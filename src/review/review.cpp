@@ -32,12 +32,8 @@ void review(Platform& platform, const CallParameters& params) {
   const ReviewFunction* function = find_function(functions(), "", std::string_view(params.mode).substr(0, 1));
   LineFile line_file(platform.office);
   CustFile cust_file(platform.office);
-  line_file.open_input_output();
-  cust_file.open_input_output();
   ReviewCall call{platform, params.sched_date, Sport::of(params.sport), line_file, cust_file};
-  if (function) function->run(call);  // a mode review does not know: the files are closed at once
-  cust_file.close();
-  line_file.close();
+  if (function) function->run(call);  // a mode review does not know does nothing
 }
 
 const Program& program() {

@@ -1,11 +1,13 @@
 // Wager deletion ("C"): the operator confirms a date, and every wager of that date and
-// before is deleted from the account file, with the count of records deleted.
+// before is deleted from the account file, with the count of records deleted. A date
+// later than today's is refused and asked again.
 #include "common/records/display_edit.h"
 #include "common/screen/caller_form.h"
 #include "common/screen/date_dialog.h"
 #include "common/screen/field_entry.h"
 #include "common/screen/list_pager.h"
 #include "common/screen/screen_conventions.h"
+#include "review/purge_rule.h"
 #include "review/review_call.h"
 #include "review/wager_purge.h"
 
@@ -16,6 +18,7 @@ constexpr int kActionRow = 10;
 // The count is kept in four digits, as the office's screen shows it: a purge of more than
 // 9,999 records shows the low four.
 constexpr int kCountDigits = 4;
+constexpr std::string_view kLaterThanToday = "Date Later Than Today ... Re-Enter";
 
 void deletion_screen(Terminal& t, std::string_view working_date) {
   const std::string date = edited_date(working_date);
@@ -59,7 +62,10 @@ void wager_deletion(ReviewCall& call) {
     draw_caller_form(t, call.platform.form);  // the way out, from the menu
     const char choice = ask_choice(t);
     if (choice == '9') return;
-    if (choice == '1') break;
+    if (choice == '1') {
+      if (!is_later_than_today(working_date, call.platform.clock.yymmdd())) break;
+      acknowledge(t, kLaterThanToday);
+    }
     clear_rows(t, 8, 22);
     working_date = schedule_date_dialog(t, DateDialog::kReview, working_date);
   }

@@ -24,16 +24,11 @@ Amount ytd_after(Amount ytd, Amount net_result) {
 }  // namespace
 
 bool prepare_net_file(CustFile& accounts, NetFile& nets) {
-  nets.open_output();
+  nets.empty();
   nets.write(net_record(net::kLastKey, 0)).not_tested();
-  nets.close();
-  nets.open_input_output();
   CustRecord anchor;
   NetRecord last;
   bool found = accounts.read(cust::kAnchorKey, anchor).is_ok() && nets.read(net::kLastKey, last).is_ok();
-  accounts.close();
-  nets.close();
-  nets.open_input_output();
   return found;
 }
 
@@ -67,8 +62,7 @@ bool NetGathering::gather(CustRecord& record) {
 void NetGathering::finish() { write_net(); }
 
 void post_net_results(CustFile& accounts, NetFile& nets, std::string_view run_date, BalanceUpdate& update) {
-  accounts.open_input_output();
-  nets.open_input_output();
+  nets.rewind();
   NetRecord net;
   CustRecord master;
   while (nets.read_next(net).is_ok()) {
@@ -89,8 +83,6 @@ void post_net_results(CustFile& accounts, NetFile& nets, std::string_view run_da
     // Read inside the run's unit, the master is there to rewrite.
     accounts.rewrite(master).not_tested();
   }
-  accounts.close();
-  nets.close();
 }
 
 }  // namespace tb::settle

@@ -42,7 +42,6 @@ OwnScores own_scores(const GameScore& game, Amount team_no) {
 GameBook load_game_book(ScoreFile& scores, LineFile& lines, std::string_view run_date) {
   GameBook book;
   ScoreRecord score;
-  scores.open_input_output();
   while (scores.read_next(score).is_ok()) book.add_score(score);
 
   // The baseball team records of the run date: key "6" + date + team.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/records/teaser_points.h"
+
 namespace tb::settle {
 namespace {
 
@@ -73,10 +75,10 @@ Verdict grade_parlay_or_teaser(CustRecord& wager, const GameBook& games, const O
   const Sport sport = Sport::of(wager.get(cust::sport_code));
   const SportOdds* odds = table.find(sport);
   if (count < 2 || count > kMostTeams || !odds) return Verdict::kNotGraded;
-  char option = wager.get(cust::teaser_points_option)[0];
-  if (teaser && (option < '0' || option > '2')) return Verdict::kNotGraded;
-  int point_type = option - '0' + 1;
-  Amount points = teaser ? teaser_points(sport, point_type) : 0;
+  const std::optional<Amount> teased = teaser ? teaser_points_of(wager) : Amount(0);
+  if (!teased) return Verdict::kNotGraded;
+  const Amount points = *teased;
+  int point_type = wager.get(cust::teaser_points_option)[0] - '0' + 1;
   bool collects = teaser ? odds->collect_teaser : odds->collect_parlay;
 
   std::array<std::optional<GameScore>, kMostTeams> game;

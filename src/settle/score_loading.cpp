@@ -21,7 +21,7 @@ bool is_odd_team_of_date(const LineRecord& team, std::string_view run_date) {
 }  // namespace
 
 int rebuild_score_file(LineFile& lines, ScoreFile& scores, std::string_view run_date) {
-  scores.open_output();
+  scores.empty();
   int count = 0;
   scores.write(ScoreRecord(kLeadingScoreRecord)).not_tested();
   LineRecord team, opponent;
@@ -42,7 +42,6 @@ int rebuild_score_file(LineFile& lines, ScoreFile& scores, std::string_view run_
       if (scores.write(game).is_ok()) count = int(keep_low_order_digits(count + 1, kCountDigits));
     }
   }
-  scores.close();
   return count;
 }
 

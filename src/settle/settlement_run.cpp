@@ -140,18 +140,15 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
   NetGathering gathering(nets, run.run_date, update);
   WagerPassResult pass =
       run_wager_pass(accounts, games, table, run.run_date, run.choice, update.masters_missing ? nullptr : &gathering);
-  scores.close();
   if (!pass.anchor_found) return;  // nothing was graded: nothing to keep
   if (!pass.beyond_fields.empty()) {
     unit.reset();
     return report_beyond_fields(platform, run.run_date, pass.beyond_fields);
   }
-  accounts.close();
   if (auto missing = post_sport_totals(lines, pass.totals)) {
     unit.reset();
     return report_missing_control(platform, run.run_date, *missing);
   }
-  lines.close();
   show_wagers_processed(terminal, -pass.this_run);
   show_updating_balances(terminal);
   if (!update.masters_missing) post_net_results(accounts, nets, run.run_date, update);
@@ -178,12 +175,8 @@ void settle(Platform& platform, const CallParameters& params) {
   draw_caller_form(platform.terminal, platform.form);
   LineFile lines(platform.office);
   CustFile accounts(platform.office);
-  lines.open_input_output();
-  accounts.open_input_output();
   std::optional<DateClaim> claim;
   if (auto run = choose_run(platform, lines, sched_date, claim)) run_settlement(platform, lines, accounts, *run);
-  lines.close();
-  accounts.close();
 }
 
 const Program& program() {

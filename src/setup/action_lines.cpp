@@ -2,6 +2,7 @@
 
 #include "common/records/display_edit.h"
 #include "common/records/sport.h"
+#include "common/records/teaser_points.h"
 #include "setup/action_line_forms.h"
 
 namespace tb::setup {
@@ -25,8 +26,11 @@ bool shows_teaser_points(const CustRecord& wager) {
   return status != cust::kGraded && status != cust::kPosted;
 }
 
-// The points of a teaser's points option "0" to "2" in the sport's family, in tenths.
-Amount points_of(Sport sport, std::string_view option) { return teaser_points(sport, option[0] - '0' + 1); }
+// A teaser's points in tenths, the same for its every team; an open one shows its lines
+// moved by them.
+Amount shown_points(const CustRecord& teaser) {
+  return shows_teaser_points(teaser) ? teaser_points_of(teaser).value_or(0) : 0;
+}
 
 PrintLine leg_start(Amount team_no, std::string_view team_name) {
   return PrintLine().at(kGameCol, zero_suppressed(team_no, 3)).at(kTeamCol, team_name);
@@ -39,12 +43,10 @@ void put_amounts(PrintLine& line, Amount wagered, Amount won_lost) {
 }
 
 // The line column of a wager's first team, sports other than baseball.
-void put_first_line(PrintLine& line, const CustRecord& wager, Sport sport) {
+void put_first_line(PrintLine& line, const CustRecord& wager) {
   const char choice = wager.get(cust::side_choice)[0];
   if (wager.get(cust::wager_type) == "TEA") {
-    Amount tenths = wager.get(cust::wager_line);
-    if (shows_teaser_points(wager)) tenths += points_of(sport, wager.get(cust::teaser_points_option));
-    line.at(kLineCol, teaser_line_text(tenths));
+    line.at(kLineCol, teaser_line_text(wager.get(cust::wager_line) + shown_points(wager)));
   } else if (choice == '1' || choice == '2') {
     line.at(kLineCol, total_line_text(wager.get(cust::wager_total))).at(kOverUnderCol, over_under_text(choice));
   } else {
@@ -69,12 +71,8 @@ void add_further_legs(WagerLines& w, const CustRecord& wager) {
   for (int j = 1; j < teams && j <= 5; ++j) {
     PrintLine line = leg_start(wager.get(cust::leg_team_no(j)), wager.get(cust::leg_team_name(j)));
     Amount tenths = wager.get(cust::leg_line(j));
-    const std::string_view flag = wager.get(cust::leg_side_choice(j));
-    if (teaser) {
-      if (shows_teaser_points(wager)) tenths += points_of(Sport::of(wager.get(cust::leg_sport(j))), flag);
-    } else {
-      line.at(kOverUnderCol, over_under_text(flag[0]));
-    }
+    if (teaser) tenths += shown_points(wager);
+    else line.at(kOverUnderCol, over_under_text(wager.get(cust::leg_side_choice(j))[0]));
     w.lines.push_back(line.at(kLegLineCol, leg_line_text(tenths)));
   }
 }
@@ -118,7 +116,7 @@ WagerLines action_lines(const CustRecord& wager, std::string_view acct_name, boo
   }
   first.at(kGameCol, zero_suppressed(wager.get(cust::team_no), 3)).at(kTeamCol, wager.get(cust::wager_team_name));
   if (sport.is_baseball()) put_baseball_line(first, wager);
-  else put_first_line(first, wager, sport);
+  else put_first_line(first, wager);
   w.lines.push_back(first);
   if ((type == "PAR" || type == "TEA") && w.wagered != 0) add_further_legs(w, wager);
   return w;

@@ -97,7 +97,6 @@ void action_report(SetupCall& call) {
   Terminal& t = call.terminal();
   show_printing(t);
   CustFile accounts(call.office());
-  accounts.open_input_output();
   stand_at_anchor(accounts);
   PrintJob job = call.platform.printer.open("action-report");
   ActionReport report(job, call.sched_date);
@@ -108,7 +107,6 @@ void action_report(SetupCall& call) {
     else if (is_reported(record, call.sched_date)) report.wager(record);
   }
   report.finish();
-  accounts.close();
   end_print_job(t, job);
   clear_message(t);
 }

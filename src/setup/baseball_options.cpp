@@ -50,7 +50,6 @@ void baseball_options(SetupCall& call, LineFile& lines) {
   draw_options(t);
   const char option = ask_until(t, 11, 24, call.state.baseball_option, "129");
   if (option == '1') change_line(call, lines);
-  lines.close();
   if (option == '2') pitcher_rosters(call);
 }
 

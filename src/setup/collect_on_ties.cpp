@@ -58,7 +58,6 @@ void collect_on_ties(SetupCall& call, LineFile& lines) {
                      [&](LineRecord& record) { record.set(kFlags[type - 1], std::string(1, flag)); });
     }
   }
-  lines.close();
 }
 
 }  // namespace tb::setup

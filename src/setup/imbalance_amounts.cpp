@@ -77,7 +77,6 @@ void imbalance_amounts(SetupCall& call, LineFile& lines) {
       });
     }
   }
-  lines.close();
 }
 
 }  // namespace tb::setup

@@ -1,5 +1,4 @@
-// The functions of the "SETUP ODDS" menu, each entered with LINEFILE open and leaving it
-// closed when the operator leaves it.
+// The functions of the "SETUP ODDS" menu, each on the LINEFILE the menu made for it.
 #pragma once
 
 #include "common/storage/indexed_file.h"

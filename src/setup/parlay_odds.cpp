@@ -43,7 +43,6 @@ void parlay_odds(SetupCall& call, LineFile& lines) {
       draw_table(call, lines);
     }
   }
-  lines.close();
 }
 
 }  // namespace tb::setup

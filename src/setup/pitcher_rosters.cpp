@@ -125,8 +125,10 @@ void draw_roster(SetupCall& call, const Roster& roster) {
   clear_message(t);
 }
 
-// The names typed in row order, then each record read again and rewritten with its new
-// name only; a record gone missing ends the rewrite there.
+// The names typed in row order, then the record of each name the operator changed read
+// again and rewritten with its new name only: a name renamed at another terminal since
+// the form was shown stays unless this operator changed it too. A record gone missing
+// ends the rewrite there.
 void edit_names(SetupCall& call, PitcherFile& pitchers, const Roster& roster, int first) {
   Terminal& t = call.terminal();
   std::array<std::string, kPitchers> names;
@@ -134,6 +136,7 @@ void edit_names(SetupCall& call, PitcherFile& pitchers, const Roster& roster, in
     names[i] = accept_text(t, kFirstPitcherRow + i, 11, kNameWidth, roster.pitchers[i].get(pitcher::pitcher_name));
   UnitOfWork unit(call.office());
   for (int i = 0; i < kPitchers; ++i) {
+    if (names[i] == roster.pitchers[i].get(pitcher::pitcher_name)) continue;
     PitcherRecord record;
     if (!pitchers.read(pitcher_key(first + i), record).is_ok()) break;
     record.set(pitcher::pitcher_name, names[i]);
@@ -148,15 +151,12 @@ bool add_or_edit(SetupCall& call, RosterFunction function, Roster& roster) {
   Terminal& t = call.terminal();
   const int first = pitcher::first_pitcher_of(roster.roster_no);
   PitcherFile pitchers(call.office());
-  pitchers.open_input_output();
   const bool set_up = is_set_up(pitchers, first);
   if (function == RosterFunction::kEdit && !set_up) {
-    pitchers.close();
     show_message(t, "Roster Not Setup");
     return false;
   }
   if (function == RosterFunction::kAdd && set_up) {
-    pitchers.close();
     show_message(t, "Roster Already Setup");
     return false;
   }
@@ -166,13 +166,10 @@ bool add_or_edit(SetupCall& call, RosterFunction function, Roster& roster) {
     add_roster(call, pitchers, roster, first);
   }
   const bool whole = read_roster(pitchers, roster, first);
-  pitchers.close();
   if (!whole) return false;
   draw_roster(call, roster);
   if (function == RosterFunction::kEdit) {
-    pitchers.open_input_output();
     edit_names(call, pitchers, roster, first);
-    pitchers.close();
   }
   enter_to_continue(t);
   return true;
@@ -198,9 +195,7 @@ void pitcher_rosters(SetupCall& call) {
     }
     if (function == char(RosterFunction::kDelete)) {
       PitcherFile pitchers(call.office());
-      pitchers.open_input_output();
       delete_roster(call, pitchers, pitcher::first_pitcher_of(roster.roster_no));
-      pitchers.close();
       continue;
     }
     if (add_or_edit(call, RosterFunction(function), roster)) return;

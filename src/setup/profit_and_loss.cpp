@@ -105,8 +105,7 @@ void profit_and_loss(SetupCall& call) {
   Terminal& t = call.terminal();
   draw_header(call, "PROFIT/LOSS");
   LineFile lines(call.office());
-  lines.open_input_output();
-  if (!controls_on_file(t, lines, kSports)) return lines.close();
+  if (!controls_on_file(t, lines, kSports)) return;
   const auto profits = read_profits(lines);
   show_summary(call, profits);
   for (std::size_t page = 0; page < kPages.size(); ++page) {
@@ -115,7 +114,6 @@ void profit_and_loss(SetupCall& call) {
       if (rows.sport.is_known()) show_types(t, rows, profits[rows.sport.index()]);
     if (page + 1 < kPages.size()) enter_to_continue(t);
   }
-  lines.close();
   clear_message(t);
   t.put(kMessageRow, 1, "Display Ended, Hit Enter", Emphasis::kBright);
   wait_for_answer(t, 26);

@@ -17,7 +17,8 @@ bool report_confirmed(SetupCall& call) {
   return answer == 'Y' || answer == 'y';
 }
 
-void show_printing(Terminal& terminal) { terminal.put(kMessageRow, 1, "Printing ... Wait", Emphasis::kAlert); }
+// Row 24 cleared first: the question answered before it goes.
+void show_printing(Terminal& terminal) { show_message(terminal, "Printing ... Wait"); }
 
 // Without its anchor the file stands at the anchor's key all the same, before every account.
 void stand_at_anchor(CustFile& accounts) {

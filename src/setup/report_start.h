@@ -8,7 +8,7 @@
 
 namespace tb::setup {
 
-// "Printing ... Wait" on row 24 while a report prints.
+// "Printing ... Wait" alone on row 24 while a report prints.
 void show_printing(Terminal& terminal);
 
 // True when the operator confirms; the call's schedule date is then the one chosen.

@@ -39,9 +39,8 @@ void start_roster(LinePageControl& page, const PitcherRecord& record) {
 void print_rosters(SetupCall& call) {
   Terminal& t = call.terminal();
   PitcherFile pitchers(call.office());
-  pitchers.open_input_output();
   PitcherRecord record;
-  if (!pitchers.read("001", record).is_ok()) return pitchers.close();
+  if (!pitchers.read("001", record).is_ok()) return;
   PrintJob job = call.platform.printer.open("pitching-rosters");
   show_printing(t);
   LinePageControl page(job, [&] { print_headings(page, call.sched_date); });
@@ -57,7 +56,6 @@ void print_rosters(SetupCall& call) {
       page.print(1, pitcher_line(record));
     }
   }
-  pitchers.close();
   end_print_job(t, job);
   clear_message(t);
 }

@@ -23,10 +23,9 @@ void draw_menu(Terminal& t) {
   t.put(17, 27, "9 Exit");
 }
 
-// The function of a choice 1 to 7, entered with LINEFILE open; it closes the file.
+// The function of a choice 1 to 7, on LINEFILE.
 void run_function(SetupCall& call, char choice) {
   LineFile lines(call.office());
-  lines.open_input_output();
   switch (choice) {
     case '1': return straight_odds(call, lines, StraightOrTotal::kStraight);
     case '2': return straight_odds(call, lines, StraightOrTotal::kTotal);

@@ -65,7 +65,6 @@ void straight_odds(SetupCall& call, LineFile& lines, StraightOrTotal which) {
       draw_form(t, which);
     }
   }
-  lines.close();
 }
 
 }  // namespace tb::setup

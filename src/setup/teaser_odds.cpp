@@ -95,7 +95,6 @@ void teaser_odds(SetupCall& call, LineFile& lines) {
       }
     }
   }
-  lines.close();
 }
 
 }  // namespace tb::setup

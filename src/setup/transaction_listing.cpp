@@ -36,9 +36,8 @@ bool is_wager_of(const CustRecord& record, std::string_view date) {
 void extract(Office& office, ListingFile& listing, std::string_view date) {
   UnitOfWork unit(office);
   CustFile accounts(office);
-  accounts.open_input_output();
   stand_at_anchor(accounts);
-  listing.open_output();
+  listing.empty();
   AccountDateWalk walk(accounts, date);
   CustRecord record;
   std::string name(cust::acct_name.length, ' ');
@@ -46,8 +45,6 @@ void extract(Office& office, ListingFile& listing, std::string_view date) {
     if (is_master(record)) name = record.get(cust::acct_name);
     else if (is_wager_of(record, date)) listing.write(listing_record(record, name)).not_tested();
   }
-  listing.close();
-  accounts.close();
   unit.commit();
 }
 
@@ -81,7 +78,7 @@ PrintLine total_line(std::string_view caption, Amount amount) {
 }
 
 void print_listing(ListingFile& listing, LinePageControl& page) {
-  listing.open_input();
+  listing.rewind();
   ListingRecord record;
   Amount previous = 0, subtotal = 0, grand_total = 0;
   bool first = true;
@@ -99,7 +96,6 @@ void print_listing(ListingFile& listing, LinePageControl& page) {
   }
   page.print(2, total_line("***", subtotal));
   page.print(2, total_line("FNL", grand_total));
-  listing.close();
 }
 
 }  // namespace

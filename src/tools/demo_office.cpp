@@ -67,15 +67,12 @@ const DemoRoster kRosters[] = {
 
 void add_accounts(Office& office, const Clock& clock) {
   CustFile file(office);
-  file.open_input_output();
   for (const auto& account : kAccounts)
     file.write(new_master(account.acct_no, account.name, account.balance, account.ytd, clock.yymmdd())).not_tested();
-  file.close();
 }
 
 void add_rosters(Office& office) {
   PitcherFile file(office);
-  file.open_input_output();
   for (const auto& roster : kRosters) {
     for (int i = 0; i < pitcher::kPerRoster; ++i) {
       PitcherRecord record;
@@ -86,7 +83,6 @@ void add_rosters(Office& office) {
       file.write(record).not_tested();
     }
   }
-  file.close();
 }
 
 }  // namespace

@@ -47,7 +47,6 @@ std::vector<ImportLine> read_records(const FileKind& kind, std::istream& in) {
 
 int import_indexed(Office& office, const FileKind& kind, const std::vector<ImportLine>& lines, bool replace) {
   IndexedFile file(office, kind);
-  file.open_input_output();
   int rewritten = 0;
   for (const auto& line : lines) {
     if (file.write(line.record).is_ok()) continue;
@@ -55,16 +54,14 @@ int import_indexed(Office& office, const FileKind& kind, const std::vector<Impor
     if (!file.rewrite(line.record).is_ok()) refuse(line.line_no, "the record on file could not be rewritten");
     ++rewritten;
   }
-  file.close();
   return rewritten;
 }
 
 // SOUTLN has no keys: an import adds to the end, or with --replace takes the file's place.
 void import_sequential(Office& office, const FileKind& kind, const std::vector<ImportLine>& lines, bool replace) {
   SequentialFile file(office, kind);
-  if (replace) file.open_output();
+  if (replace) file.empty();
   for (const auto& line : lines) file.write(line.record).not_tested();
-  file.close();
 }
 
 }  // namespace
@@ -73,15 +70,11 @@ void export_file(Office& office, const FileKind& kind, std::ostream& out) {
   std::string record(kind.record_length, ' ');
   if (kind.key_length == 0) {
     SequentialFile file(office, kind);
-    file.open_input();
     while (file.read(record.data()).is_ok()) out << record_to_text(record) << '\n';
-    file.close();
     return;
   }
   IndexedFile file(office, kind);
-  file.open_input_output();
   while (file.read_next(record.data()).is_ok()) out << record_to_text(record) << '\n';
-  file.close();
 }
 
 Imported import_file(Office& office, const FileKind& kind, std::istream& in, bool replace) {

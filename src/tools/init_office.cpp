@@ -15,13 +15,9 @@ namespace {
 std::optional<DemoOffice> fill_new_office(Office& office, bool demo, const Clock& clock) {
   UnitOfWork unit(office);
   LineFile lines(office);
-  lines.open_input_output();
   for (Sport sport : kSports) lines.write(default_control_record(sport)).not_tested();
-  lines.close();
   CustFile accounts(office);
-  accounts.open_input_output();
   accounts.write(anchor_record()).not_tested();
-  accounts.close();
   std::optional<DemoOffice> added;
   if (demo) added = add_demo_office(office, clock);
   unit.commit();

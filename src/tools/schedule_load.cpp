@@ -15,7 +15,6 @@ namespace {
 void warn_of_unknown_pitchers(Office& office, const std::vector<ScheduledTeam>& teams,
                               std::vector<std::string>& warnings) {
   PitcherFile pitchers(office);
-  pitchers.open_input_output();
   PitcherRecord found;
   for (const auto& team : teams) {
     if (!Sport::of(team.record.raw(line::sport_code)).is_baseball() || team.record.get(line::pitcher_no) == 0)
@@ -25,7 +24,6 @@ void warn_of_unknown_pitchers(Office& office, const std::vector<ScheduledTeam>& 
       warnings.push_back("line " + std::to_string(team.line_no) + ", field pitcher: pitcher " +
                          std::string(pitcher_no) + " has no PITCHERS record (a blank name, never the starter)");
   }
-  pitchers.close();
 }
 
 }  // namespace
@@ -35,7 +33,6 @@ ScheduleLoaded load_schedule(Office& office, std::istream& csv) {
   ScheduleLoaded loaded;
   UnitOfWork unit(office);
   LineFile file(office);
-  file.open_input_output();
   std::set<std::string, std::less<>> dates;
   for (const auto& team : teams) {
     if (!file.write(team.record).is_ok())
@@ -44,7 +41,6 @@ ScheduleLoaded load_schedule(Office& office, std::istream& csv) {
                        " is already on file; nothing of the schedule was written");
     dates.emplace(team.record.raw(line::sched_date));
   }
-  file.close();
   warn_of_unknown_pitchers(office, teams, loaded.warnings);
   unit.commit();
   loaded.teams = int(teams.size());

@@ -39,10 +39,6 @@ void put_price(EntrySession& session, Amount price) {
   session.terminal.put(session.entry_line, entry_col::kLine, price_form(price));
 }
 
-AfterWager after(const EntrySession& session) {
-  return session.function_key == 9 ? AfterWager::kRecap : AfterWager::kNextChoice;
-}
-
 AfterWager enter_baseball_straight(EntrySession& session, FirstLeg& leg) {
   ListedPitchers listed = listed_pitchers(session, leg.team);
   Amount money_line = leg.team.get(line::ml_price(current_ml_slot(leg.team)));
@@ -63,10 +59,9 @@ AfterWager enter_baseball_straight(EntrySession& session, FirstLeg& leg) {
   if (money_line == 0) record.set(cust::bb_line, run_line);
   until_written(session);
   bool layoff = session.layoff();
-  write_single_wager(
+  return write_single_wager(
       session, record, leg, [&](LineRecord& team) { return add_baseball_side_stake(team, stake, layoff); },
       ActionCompared::kLine);
-  return after(session);
 }
 
 AfterWager enter_baseball_total(EntrySession& session, FirstLeg& leg) {
@@ -93,10 +88,9 @@ AfterWager enter_baseball_total(EntrySession& session, FirstLeg& leg) {
   record.set(cust::bb_line, total);
   record.set(cust::bb_total_price, price);
   until_written(session);
-  write_single_wager(
+  return write_single_wager(
       session, record, leg, [&](LineRecord& team) { return add_baseball_total_stake(team, stake, side); },
       ActionCompared::kOverAndUnder);
-  return after(session);
 }
 
 }  // namespace

@@ -44,15 +44,16 @@ AddToTeam share_adder(Amount share) {
 
 // As for the other parlays: the share counted and kept to be taken back, or the earlier
 // shares taken back when it cannot be counted.
-bool confirm_leg(EntrySession& session, std::vector<TeamShare>& counted, int team_no, Amount share) {
-  if (!add_leg_share(session, kBaseball, team_no, share_adder(share))) {
+WriteOutcome confirm_leg(EntrySession& session, std::vector<TeamShare>& counted, int team_no, Amount share) {
+  WriteOutcome outcome = add_leg_share(session, kBaseball, team_no, share_adder(share));
+  if (outcome != WriteOutcome::kWritten) {
     take_back_shares(session, counted);
-    show_and_wait(session.terminal, message::kActionTooLarge);
-    return false;
+    if (outcome == WriteOutcome::kActionFull) show_and_wait(session.terminal, message::kActionTooLarge);
+    return outcome;
   }
   counted.push_back({kBaseball, team_no, share_adder(-share)});
-  check_imbalance(session, kBaseball, team_no, ActionCompared::kLine);
-  return true;
+  check_imbalance(session, kBaseball, kBaseball, team_no, ActionCompared::kLine);
+  return outcome;
 }
 
 // Only another baseball team on file is a further leg; anything else is asked again.
@@ -93,19 +94,21 @@ AfterWager enter_baseball_parlay(EntrySession& session, FirstLeg& first, int tea
   until_confirmed(session, false);
   ++session.entry_line;
   std::vector<TeamShare> counted;
-  if (!confirm_leg(session, counted, first.team_no, share)) return AfterWager::kNextChoice;
+  if (WriteOutcome first_counted = confirm_leg(session, counted, first.team_no, share);
+      first_counted != WriteOutcome::kWritten)
+    return after_wager(session, first_counted);
   for (int j = 2; j <= team_count; ++j) {
     bool last = j == team_count;
     int team_no = 0;
     LineRecord team = further_leg_team(session, team_no);
     show_team_name(session, team);
     store_leg(session, record, j, team);
-    if (!confirm_leg(session, counted, team_no, share)) return AfterWager::kNextChoice;
+    if (WriteOutcome leg_counted = confirm_leg(session, counted, team_no, share); leg_counted != WriteOutcome::kWritten)
+      return after_wager(session, leg_counted);
     until_confirmed(session, last);
     if (!last) ++session.entry_line;
   }
-  write_multi_team(session, record, first, counted);
-  return session.function_key == 9 ? AfterWager::kRecap : AfterWager::kNextChoice;
+  return write_multi_team(session, record, first, counted);
 }
 
 }  // namespace tb::wagers

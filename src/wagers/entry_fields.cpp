@@ -14,6 +14,25 @@ constexpr int kTeamNoWidth = 3;
 
 int row_of(const EntrySession& session) { return session.entry_line; }
 
+// A line is kept as a sign and three digits of tenths (99.9 at most), a total as four digits
+// (999.9), in the wager and in the game's slots alike.
+constexpr int kLineDigits = int(cust::wager_line.length) - 1;
+constexpr int kTotalDigits = int(cust::wager_total.length);
+constexpr int kLineOrTotalWidth = 5;
+
+// Asked again until the value fits its field: a value cut to its low digits would be stored
+// as one line and counted as another.
+Amount ask_until_it_fits(EntrySession& session, const MessagePart& prompt, int col, int digits,
+                         const EntryMessage& too_large) {
+  for (;;) {
+    clear_message_line(session.terminal);
+    session.terminal.put(kMessageLine, prompt.col, prompt.text, prompt.emphasis);
+    Amount value = accept_signed(session.terminal, kMessageLine, col, kLineOrTotalWidth, 0, 1);
+    if (fits_in_digits(value, digits)) return value;
+    show_and_wait(session.terminal, too_large);
+  }
+}
+
 }  // namespace
 
 Sport accept_sport(EntrySession& session) {
@@ -111,15 +130,11 @@ Amount ask_function_key(EntrySession& session) {
 }
 
 Amount ask_new_line(EntrySession& session) {
-  clear_message_line(session.terminal);
-  session.terminal.put(kMessageLine, ask::kNewLine.col, ask::kNewLine.text, ask::kNewLine.emphasis);
-  return accept_signed(session.terminal, kMessageLine, ask::kNewLineCol, 5, 0, 1);
+  return ask_until_it_fits(session, ask::kNewLine, ask::kNewLineCol, kLineDigits, message::kLineTooLarge);
 }
 
 Amount ask_new_total(EntrySession& session) {
-  clear_message_line(session.terminal);
-  session.terminal.put(kMessageLine, ask::kNewTotal.col, ask::kNewTotal.text, ask::kNewTotal.emphasis);
-  Amount total = accept_signed(session.terminal, kMessageLine, ask::kNewTotalCol, 5, 0, 1);
+  Amount total = ask_until_it_fits(session, ask::kNewTotal, ask::kNewTotalCol, kTotalDigits, message::kTotalTooLarge);
   return total < 0 ? -total : total;
 }
 

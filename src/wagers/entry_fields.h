@@ -38,7 +38,8 @@ char side_choice_code(Side side);
 // The function keys on the prompt line and the digit typed; the message line cleared.
 Amount ask_function_key(EntrySession& session);
 
-// "Enter New Line:" and "Enter New Total:" on the message line, and the value typed.
+// "Enter New Line:" and "Enter New Total:" on the message line, and the value typed; one
+// beyond its field (a line past 99.9, a total past 999.9) is refused and typed again.
 Amount ask_new_line(EntrySession& session);
 Amount ask_new_total(EntrySession& session);
 

@@ -30,6 +30,9 @@ inline constexpr EntryMessage kOverUnderRequiresAction{
     {{{13, "Over/Under Requires", kBright}, {33, " Action Bet .. Re-Enter", kBright}}}, 57};
 // A stake is kept in six digits: a larger one is typed again, never cut down.
 inline constexpr EntryMessage kStakeTooLarge{{{{13, "Stake Over 999,999 .. Re-Enter", kAlert}}}, 44};
+// A line or total typed beyond the digits its field keeps: typed again, never cut down.
+inline constexpr EntryMessage kLineTooLarge{{{{13, "Line Too Large", kAlert}, {28, "... Re-Enter", kBright}}}, 41};
+inline constexpr EntryMessage kTotalTooLarge{{{{13, "Total Too Large", kAlert}, {29, "... Re-Enter", kBright}}}, 42};
 // A counter of the game that the stake would carry past its digits: nothing is written.
 inline constexpr EntryMessage kActionTooLarge{{{{13, "Game Action Full .. Wager Not Taken", kAlert}}}, 50};
 // Another terminal holds the office's files longer than the wait: the unit is tried again.

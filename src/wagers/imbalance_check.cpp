@@ -25,9 +25,9 @@ Amount under_action(const LineRecord& team, Sport sport) {
 
 }  // namespace
 
-void check_imbalance(EntrySession& session, Sport sport, int team_no, ActionCompared compared) {
+void check_imbalance(EntrySession& session, Sport wager_sport, Sport sport, int team_no, ActionCompared compared) {
   if (session.layoff()) return;
-  const SportOdds* odds = session.odds.find(sport);
+  const SportOdds* odds = session.odds.find(wager_sport);
   LineRecord team, partner;
   if (!session.lines.read(line_key(sport, session.sched_date, team_no), team).is_ok()) return;
   if (!session.lines.read(line_key(sport, session.sched_date, int(partner_of(team_no))), partner).is_ok()) return;

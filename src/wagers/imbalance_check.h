@@ -13,6 +13,8 @@ enum class ActionCompared {
   kOverAndUnder,  // over against under at each team's current total, both teams together
 };
 
-void check_imbalance(EntrySession& session, Sport sport, int team_no, ActionCompared compared);
+// `sport` and `team_no`: the team just counted; `wager_sport`: the wager's own sport (its first
+// team's), whose imbalance amounts are the limit for every one of its legs.
+void check_imbalance(EntrySession& session, Sport wager_sport, Sport sport, int team_no, ActionCompared compared);
 
 }  // namespace tb::wagers

@@ -1,6 +1,7 @@
 #include "wagers/leg_step.h"
 
 #include "common/screen/field_entry.h"
+#include "common/screen/missing_control_message.h"
 #include "wagers/entry_fields.h"
 #include "wagers/entry_forms.h"
 #include "wagers/entry_messages.h"
@@ -40,9 +41,19 @@ int ask_teaser_points(EntrySession& session, Sport sport) {
 
 std::string_view record_team_name(const LineRecord& team) { return team.get(line::team_name).substr(0, 7); }
 
+bool sport_has_odds(EntrySession& session, Sport sport) {
+  if (session.odds.loaded(sport)) return true;
+  show_missing_control(session.terminal, control_key(sport));
+  return false;
+}
+
 std::optional<FirstLeg> first_leg_step(EntrySession& session, WagerChoice choice, int team_count) {
   Terminal& terminal = session.terminal;
   FirstLeg leg{typed_sport(session), 0, 0, 0, {}};
+  if (!sport_has_odds(session, leg.sport)) {
+    --session.entry_line;
+    return std::nullopt;
+  }
   if (choice == WagerChoice::kParlay && leg.sport.is_baseball() && team_count > kMostBaseballParlayTeams) {
     show(terminal, message::kEntryMustBe24);
     return std::nullopt;

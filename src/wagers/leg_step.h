@@ -19,6 +19,10 @@ struct FirstLeg {
   LineRecord team;
 };
 
+// Whether the sport has odds to take a wager at: a sport whose control record was missing
+// when entry started has none, and the operator is told which record to restore.
+bool sport_has_odds(EntrySession& session, Sport sport);
+
 // Nothing when the wager choice is to be asked again (the message was shown).
 std::optional<FirstLeg> first_leg_step(EntrySession& session, WagerChoice choice, int team_count);
 

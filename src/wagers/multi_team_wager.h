@@ -24,7 +24,7 @@ CustRecord multi_team_record(const EntrySession& session, Sport sport, int team_
 
 // Writes the record after its last leg and shows why if it could not be; then the shares
 // counted (`take_back`: each negated) are taken back in the unit that refused it.
-void write_multi_team(EntrySession& session, CustRecord& record, const FirstLeg& first,
-                      const std::vector<TeamShare>& take_back);
+AfterWager write_multi_team(EntrySession& session, CustRecord& record, const FirstLeg& first,
+                            const std::vector<TeamShare>& take_back);
 
 }  // namespace tb::wagers

@@ -18,21 +18,6 @@ AddToTeam share_adder(bool teaser, Amount share, Side side, Amount at) {
   return [share, side, at](LineRecord& team) { return add_parlay_share(team, share, side, at); };
 }
 
-// The share counted for a confirmed leg (kept in `counted`, to be taken back if the wager is
-// not written), then the warning. False when it could not be counted: the wager is then
-// abandoned and the earlier legs' shares taken back.
-bool confirm_leg(EntrySession& session, std::vector<TeamShare>& counted, Sport sport, int team_no, bool teaser,
-                 Amount share, Side side, Amount at) {
-  if (!add_leg_share(session, sport, team_no, share_adder(teaser, share, side, at))) {
-    take_back_shares(session, counted);
-    show_and_wait(session.terminal, message::kActionTooLarge);
-    return false;
-  }
-  counted.push_back({sport, team_no, share_adder(teaser, -share, side, at)});
-  check_imbalance(session, sport, team_no, ActionCompared::kLine);
-  return true;
-}
-
 // The line or the total that applies to the leg, shown; the other position cleared.
 void show_position(EntrySession& session, Side side, Amount line, Amount total) {
   show_marker(session, over_under_marker(side));
@@ -68,17 +53,33 @@ LineRecord further_leg_team(EntrySession& session, Sport first, Sport& sport, in
 
 struct Wager {
   CustRecord record;
+  Sport sport;  // its first team's: the odds it is paid at and the warning amounts of every leg
   bool teaser;
   int point_type;
   Amount share;
   std::vector<TeamShare> counted;  // the legs' shares in the counters, each to take back
 };
 
-// Leg entry j (1 for the second team): typed, stored, counted. False when abandoned.
-bool further_leg(EntrySession& session, Wager& wager, Sport first_sport, int j, bool last) {
+// The share counted for a confirmed leg (kept in `counted`, to be taken back if the wager is
+// not written), then the warning. When it could not be counted the wager is abandoned and
+// the earlier legs' shares taken back.
+WriteOutcome confirm_leg(EntrySession& session, Wager& wager, Sport sport, int team_no, Side side, Amount at) {
+  WriteOutcome outcome = add_leg_share(session, sport, team_no, share_adder(wager.teaser, wager.share, side, at));
+  if (outcome != WriteOutcome::kWritten) {
+    take_back_shares(session, wager.counted);
+    if (outcome == WriteOutcome::kActionFull) show_and_wait(session.terminal, message::kActionTooLarge);
+    return outcome;
+  }
+  wager.counted.push_back({sport, team_no, share_adder(wager.teaser, -wager.share, side, at)});
+  check_imbalance(session, wager.sport, sport, team_no, ActionCompared::kLine);
+  return outcome;
+}
+
+// Leg entry j (1 for the second team): typed, stored, counted; kWritten unless abandoned.
+WriteOutcome further_leg(EntrySession& session, Wager& wager, int j, bool last) {
   Sport sport{'0'};
   int team_no = 0;
-  LineRecord team = further_leg_team(session, first_sport, sport, team_no);
+  LineRecord team = further_leg_team(session, wager.sport, sport, team_no);
   CustRecord& record = wager.record;
   record.put_raw(cust::leg_sport(j), sport.code_text());
   record.set(cust::leg_team_no(j), team_no);
@@ -96,7 +97,8 @@ bool further_leg(EntrySession& session, Wager& wager, Sport first_sport, int j, 
   show_position(session, side, line, total);
   if (!wager.teaser && side == Side::kSide && line == 0) show_marker(session, "P ");
   Amount at = side == Side::kSide ? line : total;
-  if (!confirm_leg(session, wager.counted, sport, team_no, wager.teaser, wager.share, side, at)) return false;
+  if (WriteOutcome counted = confirm_leg(session, wager, sport, team_no, side, at); counted != WriteOutcome::kWritten)
+    return counted;
   for (;;) {
     Amount key = ask_function_key(session);
     if (key == 5) {
@@ -105,7 +107,7 @@ bool further_leg(EntrySession& session, Wager& wager, Sport first_sport, int j, 
       if (side == Side::kSide) show_line(session, changed);
       else show_total(session, changed);
     } else if (last || key == 7) {
-      return true;
+      return WriteOutcome::kWritten;
     }
   }
 }
@@ -123,7 +125,7 @@ AfterWager enter_parlay_or_teaser(EntrySession& session, FirstLeg& first, WagerC
   show_position(session, side, line, total);
   Wager wager{multi_team_record(session, first.sport, first.team_no, session.entry_list[first.list_index].seq,
                                 record_team_name(first.team), teaser ? "TEA" : "PAR", stake, team_count),
-              teaser, first.point_type, leg_share(stake, team_count), {}};
+              first.sport, teaser, first.point_type, leg_share(stake, team_count), {}};
   CustRecord& record = wager.record;
   record.put_raw(cust::side_choice, std::string(1, side_choice_code(side)));
   record.set(cust::wager_line, side == Side::kSide ? line : 0);
@@ -148,15 +150,16 @@ AfterWager enter_parlay_or_teaser(EntrySession& session, FirstLeg& first, WagerC
   }
   ++session.entry_line;
   Amount at = side == Side::kSide ? line : total;
-  if (!confirm_leg(session, wager.counted, first.sport, first.team_no, teaser, wager.share, side, at))
-    return AfterWager::kNextChoice;
+  if (WriteOutcome counted = confirm_leg(session, wager, first.sport, first.team_no, side, at);
+      counted != WriteOutcome::kWritten)
+    return after_wager(session, counted);
   for (int j = 1; j < team_count; ++j) {
     bool last = j == team_count - 1;
-    if (!further_leg(session, wager, first.sport, j, last)) return AfterWager::kNextChoice;
+    if (WriteOutcome counted = further_leg(session, wager, j, last); counted != WriteOutcome::kWritten)
+      return after_wager(session, counted);
     if (!last) ++session.entry_line;
   }
-  write_multi_team(session, record, first, wager.counted);
-  return session.function_key == 9 ? AfterWager::kRecap : AfterWager::kNextChoice;
+  return write_multi_team(session, record, first, wager.counted);
 }
 
 }  // namespace tb::wagers

@@ -1,6 +1,7 @@
 #include "wagers/recap.h"
 
 #include "common/records/display_edit.h"
+#include "common/records/teaser_points.h"
 #include "common/screen/list_pager.h"
 #include "wagers/entry_forms.h"
 #include "wagers/entry_messages.h"
@@ -22,8 +23,10 @@ inline constexpr int kTotal = 62;
 inline constexpr int kTime = 69;
 }  // namespace col
 
-// A wager's line starts no lower than this row, so that the row after it is still a list row.
+// A wager shown on a row below this one ends its page: the recap waits after it. A further
+// leg goes no lower than kLastLegRow; the page waits before a leg that would.
 inline constexpr int kLastWagerRow = 12;
+inline constexpr int kLastLegRow = 13;
 
 struct RecapLine {
   char sport = ' ';
@@ -74,7 +77,7 @@ RecapLine wager_line(const CustRecord& wager) {
     int point_type = wager.get(cust::teaser_points_option)[0] - '0' + 1;
     out.marker = std::string(teaser_marker(sport, point_type));
     Amount line = wager.get(cust::wager_line);
-    if (!is_graded(wager)) line += teaser_points(sport, point_type);
+    if (!is_graded(wager)) line += teaser_points_of(wager).value_or(0);
     out.line = line_form(line);
   } else if (side == '1' || side == '2') {
     out.marker = side_or_total_marker(side);
@@ -100,7 +103,7 @@ RecapLine leg_line(const CustRecord& wager, int j) {
   if (wager.get(cust::wager_type) == "TEA") {
     int point_type = choice - '0' + 1;
     out.marker = std::string(teaser_marker(first_sport, point_type));
-    if (!is_graded(wager)) value += teaser_points(first_sport, point_type);
+    if (!is_graded(wager)) value += teaser_points_of(wager).value_or(0);
     out.line = line_form(value);
   } else if (choice == '1' || choice == '2') {
     out.marker = side_or_total_marker(choice);
@@ -142,17 +145,18 @@ void pause(Terminal& terminal) { show_and_wait(terminal, message::kEnterToContin
 void show_recap(EntrySession& session) {
   Terminal& terminal = session.terminal;
   clear_entry_rows(terminal, session.date_text);
-  ListPager pager(terminal, {kFirstEntryRow, kLastEntryRow, kLastEntryRow}, [&] { pause(terminal); });
+  ListPager pager(terminal, {kFirstEntryRow, kLastLegRow, kLastEntryRow}, [&] { pause(terminal); });
   auto redraw_date = [&] { terminal.put(kDateRow, kDateCol, session.date_text); };
   for (const EntryListItem& item : session.entry_list) {
     if (item.seq == kNotWritten) continue;
     CustRecord wager;
     std::string key = wager_key(session.acct_no, session.sched_date, item.sport, item.team_no, item.seq);
     if (!session.accounts.read(key, wager).is_ok()) continue;
-    if (pager.row() > kLastWagerRow) pager.new_page();
+    bool ends_page = pager.row() > kLastWagerRow;
     redraw_date();
     put(terminal, pager.row(), wager_line(wager));
     pager.advance();
+    if (ends_page) pager.new_page();
     bool baseball = Sport::of(wager.get(cust::sport_code)).is_baseball();
     int team_count = int(wager.get(cust::team_count));
     for (int j = baseball ? 2 : 1; j <= (baseball ? team_count : team_count - 1); ++j) {

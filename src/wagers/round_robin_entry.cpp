@@ -28,17 +28,18 @@ struct Game {
   Amount line_or_total = 0;
 };
 
+// "Entry Must be 3-4" stands in place of the prompt while the count is typed again.
 int ask_games(EntrySession& session) {
+  clear_message_line(session.terminal);
+  prompt_at(session.terminal, ask::kHowManyGames);
   for (;;) {
-    clear_message_line(session.terminal);
-    prompt_at(session.terminal, ask::kHowManyGames);
     Amount games = accept_number(session.terminal, kMessageLine, ask::kHowManyGamesCol, 1, 0, false);
     if (games == 3 || games == 4) return int(games);
     show(session.terminal, message::kEntryMustBe34);
   }
 }
 
-// One game on its row; nothing when its sport is not one a round robin takes.
+// One game on its row; nothing when its sport is not one a round robin takes or has no odds.
 std::optional<Game> ask_game(EntrySession& session) {
   for (;;) {
     Game game;
@@ -48,6 +49,8 @@ std::optional<Game> ask_game(EntrySession& session) {
       show_and_wait(session.terminal, message::kInvalidWager);
       return std::nullopt;
     }
+    // The games head the round robin's parlays, each paid at its own sport's odds.
+    if (!sport_has_odds(session, game.sport)) return std::nullopt;
     game.team_no = accept_team_no(session);
     LineRecord team;
     if (!session.lines.read(line_key(game.sport, session.sched_date, game.team_no), team).is_ok()) {
@@ -119,27 +122,24 @@ std::vector<TeamShare> shares_of(const std::vector<Game>& games, const std::vect
   return shares;
 }
 
-void write_parlays(EntrySession& session, const std::vector<Game>& games, bool including_all, Amount stake) {
+// The outcome of the last parlay written or refused.
+WriteOutcome write_parlays(EntrySession& session, const std::vector<Game>& games, bool including_all, Amount stake) {
   for (const auto& numbers : round_robin_parlays(int(games.size()), including_all)) {
     const Game& first = games[numbers[0] - 1];
     CustRecord record = parlay_record(session, games, numbers, stake);
     WriteOutcome outcome =
         write_round_robin_parlay(session, record, first.sport, first.team_no, shares_of(games, numbers, stake));
-    if (outcome == WriteOutcome::kBetsPerTeamFull) {
-      show_and_wait(session.terminal, message::kMaxBetsPerTeam);
-      return;
-    }
-    if (outcome == WriteOutcome::kActionFull) {
-      show_and_wait(session.terminal, message::kActionTooLarge);
-      return;
-    }
+    if (outcome == WriteOutcome::kBetsPerTeamFull) show_and_wait(session.terminal, message::kMaxBetsPerTeam);
+    if (outcome == WriteOutcome::kActionFull) show_and_wait(session.terminal, message::kActionTooLarge);
+    if (outcome != WriteOutcome::kWritten) return outcome;
     session.entry_list.push_back({first.sport, first.team_no, int(record.get(cust::wager_seq))});
   }
+  return WriteOutcome::kWritten;
 }
 
 }  // namespace
 
-void enter_round_robin(EntrySession& session) {
+AfterWager enter_round_robin(EntrySession& session) {
   Terminal& terminal = session.terminal;
   int count = ask_games(session);
   clear_entry_rows(terminal, session.date_text);
@@ -152,7 +152,7 @@ void enter_round_robin(EntrySession& session) {
     std::optional<Game> game = ask_game(session);
     if (!game) {
       --session.entry_line;
-      return;
+      return AfterWager::kNextChoice;
     }
     games.push_back(*game);
     if (g == 1) stake = accept_stake(session);
@@ -167,7 +167,9 @@ void enter_round_robin(EntrySession& session) {
   bool accept = accepted(session);
   clear_prompt_line(terminal);
   clear_message_line(terminal);
-  if (accept) write_parlays(session, games, including_all, stake);
+  if (accept && write_parlays(session, games, including_all, stake) == WriteOutcome::kAccountGone)
+    return AfterWager::kAccountGone;
+  return AfterWager::kNextChoice;
 }
 
 }  // namespace tb::wagers

@@ -4,10 +4,11 @@
 // a unit of its own. "Max.# Bets/Team" stops it at that parlay; the ones written stay.
 #pragma once
 
-#include "wagers/entry_session.h"
+#include "wagers/single_wager.h"
 
 namespace tb::wagers {
 
-void enter_round_robin(EntrySession& session);
+// The wager choice next, or the account step when the account was deleted meanwhile.
+AfterWager enter_round_robin(EntrySession& session);
 
 }  // namespace tb::wagers

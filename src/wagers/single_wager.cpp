@@ -11,25 +11,32 @@ CustRecord single_wager_record(const EntrySession& session, const FirstLeg& leg,
                            record_team_name(leg.team), type, stake, 0});
 }
 
-void write_single_wager(EntrySession& session, CustRecord& record, const FirstLeg& leg, const AddToTeam& add,
-                        ActionCompared compared) {
+AfterWager after_wager(const EntrySession& session, WriteOutcome outcome) {
+  if (outcome == WriteOutcome::kAccountGone) return AfterWager::kAccountGone;
+  return session.function_key == 9 ? AfterWager::kRecap : AfterWager::kNextChoice;
+}
+
+AfterWager write_single_wager(EntrySession& session, CustRecord& record, const FirstLeg& leg, const AddToTeam& add,
+                              ActionCompared compared) {
   WriteOutcome outcome = write_wager(session, record, leg.sport, leg.team_no, add);
   switch (outcome) {
     case WriteOutcome::kWritten:
       session.entry_list[leg.list_index].seq = int(record.get(cust::wager_seq));
-      check_imbalance(session, leg.sport, leg.team_no, compared);
+      check_imbalance(session, leg.sport, leg.sport, leg.team_no, compared);
       break;
     case WriteOutcome::kWrittenTeamMissing:
       session.entry_list[leg.list_index].seq = int(record.get(cust::wager_seq));
       break;
     case WriteOutcome::kBetsPerTeamFull: show_and_wait(session.terminal, message::kMaxBetsPerTeam); break;
     case WriteOutcome::kActionFull: show_and_wait(session.terminal, message::kActionTooLarge); break;
+    case WriteOutcome::kAccountGone: break;
   }
   if (session.entry_line > kLastEntryLineBeforeReset) {
     session.entry_line = kLineBeforeFirstLeg;
     clear_message_line(session.terminal);
     clear_entry_rows(session.terminal, session.date_text);
   }
+  return after_wager(session, outcome);
 }
 
 }  // namespace tb::wagers

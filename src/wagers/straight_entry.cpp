@@ -73,8 +73,8 @@ AfterWager enter_straight_or_total(EntrySession& session, FirstLeg& leg, WagerCh
   AddToTeam add = straight
                       ? AddToTeam([&](LineRecord& team) { return add_straight_stake(team, stake, layoff, offered); })
                       : AddToTeam([&](LineRecord& team) { return add_total_stake(team, stake, side, offered); });
-  write_single_wager(session, record, leg, add, straight ? ActionCompared::kLine : ActionCompared::kOverAndUnder);
-  return session.function_key == 9 ? AfterWager::kRecap : AfterWager::kNextChoice;
+  return write_single_wager(session, record, leg, add,
+                            straight ? ActionCompared::kLine : ActionCompared::kOverAndUnder);
 }
 
 }  // namespace tb::wagers

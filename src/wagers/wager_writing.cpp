@@ -16,6 +16,14 @@ void finish_record(EntrySession& session, CustRecord& record) {
   record.put_raw(cust::wager_status, std::string(1, zero_stake ? cust::kZeroStake : cust::kOpen));
 }
 
+// The account master read again inside the unit. An account deleted at another terminal
+// took its wagers with it: a wager written for it now would stand alone, graded with no
+// account to post to.
+bool account_on_file(EntrySession& session) {
+  CustRecord master;
+  return session.accounts.read(master_key(session.acct_no), master).is_ok();
+}
+
 // Inside a unit: the free digit taken and the record written. False when none is free
 // (the write refused for its key says the same): the wager is then not taken.
 bool write_at_free_seq(EntrySession& session, CustRecord& record, Sport sport, int team_no) {
@@ -24,6 +32,12 @@ bool write_at_free_seq(EntrySession& session, CustRecord& record, Sport sport, i
   record.put_raw(cust::cust_key, wager_key(session.acct_no, session.sched_date, sport, team_no, seq));
   finish_record(session, record);
   return session.accounts.write(record).is_ok();
+}
+
+// Inside a unit: the account read again, then the record written at the free digit.
+WriteOutcome write_record(EntrySession& session, CustRecord& record, Sport sport, int team_no) {
+  if (!account_on_file(session)) return WriteOutcome::kAccountGone;
+  return write_at_free_seq(session, record, sport, team_no) ? WriteOutcome::kWritten : WriteOutcome::kBetsPerTeamFull;
 }
 
 enum class TeamAdd { kAdded, kMissing, kFull };
@@ -54,10 +68,8 @@ WriteOutcome write_wager(EntrySession& session, CustRecord& record, Sport sport,
                          const AddToTeam& add) {
   WriteOutcome outcome = WriteOutcome::kWritten;
   run_unit(session, [&] {
-    if (!write_at_free_seq(session, record, sport, team_no)) {
-      outcome = WriteOutcome::kBetsPerTeamFull;
-      return false;
-    }
+    outcome = write_record(session, record, sport, team_no);
+    if (outcome != WriteOutcome::kWritten) return false;
     switch (add_to_team(session, sport, team_no, add)) {
       case TeamAdd::kAdded: outcome = WriteOutcome::kWritten; return true;
       case TeamAdd::kMissing: outcome = WriteOutcome::kWrittenTeamMissing; return true;
@@ -69,19 +81,25 @@ WriteOutcome write_wager(EntrySession& session, CustRecord& record, Sport sport,
   return outcome;
 }
 
-bool add_leg_share(EntrySession& session, Sport sport, int team_no, const AddToTeam& add) {
-  return run_unit(session, [&] { return add_to_team(session, sport, team_no, add) == TeamAdd::kAdded; });
+WriteOutcome add_leg_share(EntrySession& session, Sport sport, int team_no, const AddToTeam& add) {
+  WriteOutcome outcome = WriteOutcome::kWritten;
+  run_unit(session, [&] {
+    if (!account_on_file(session)) outcome = WriteOutcome::kAccountGone;
+    else if (add_to_team(session, sport, team_no, add) != TeamAdd::kAdded) outcome = WriteOutcome::kActionFull;
+    return outcome == WriteOutcome::kWritten;
+  });
+  return outcome;
 }
 
 WriteOutcome write_multi_team_wager(EntrySession& session, CustRecord& record, Sport sport, int team_no,
                                     const std::vector<TeamShare>& take_back) {
-  bool written = false;
+  WriteOutcome outcome = WriteOutcome::kWritten;
   run_unit(session, [&] {
-    written = write_at_free_seq(session, record, sport, team_no);
-    if (!written) take_back_each(session, take_back);
+    outcome = write_record(session, record, sport, team_no);
+    if (outcome != WriteOutcome::kWritten) take_back_each(session, take_back);
     return true;
   });
-  return written ? WriteOutcome::kWritten : WriteOutcome::kBetsPerTeamFull;
+  return outcome;
 }
 
 void take_back_shares(EntrySession& session, const std::vector<TeamShare>& take_back) {
@@ -95,10 +113,8 @@ WriteOutcome write_round_robin_parlay(EntrySession& session, CustRecord& record,
                                       const std::vector<TeamShare>& shares) {
   WriteOutcome outcome = WriteOutcome::kWritten;
   run_unit(session, [&] {
-    if (!write_at_free_seq(session, record, sport, team_no)) {
-      outcome = WriteOutcome::kBetsPerTeamFull;
-      return false;
-    }
+    outcome = write_record(session, record, sport, team_no);
+    if (outcome != WriteOutcome::kWritten) return false;
     for (const TeamShare& share : shares) {
       if (add_to_team(session, share.sport, share.team_no, share.add) == TeamAdd::kFull) {
         outcome = WriteOutcome::kActionFull;

@@ -1,7 +1,9 @@
 // Writing what the operator confirmed: each a unit of work of its own. The free sequence
 // digit is found and the wager record written in the same unit, and every team record the
 // wager adds to is read again inside it, so that two terminals taking wagers on one game
-// neither write the same key nor lose each other's stakes.
+// neither write the same key nor lose each other's stakes. Each unit reads the account
+// master again first: an account deleted at another terminal while its wager was typed
+// gets nothing written or counted.
 #pragma once
 
 #include <functional>
@@ -21,6 +23,7 @@ enum class WriteOutcome {
   kWrittenTeamMissing,  // the wager is on file, its team record is not: no counters, no warning
   kBetsPerTeamFull,     // nine wagers on the team already: nothing written
   kActionFull,          // a counter would pass its digits: nothing written
+  kAccountGone,         // another terminal deleted the account meanwhile: nothing written or counted
 };
 
 // What a wager adds to one team record; false when a counter would pass its digits.
@@ -31,9 +34,10 @@ using AddToTeam = std::function<bool(LineRecord&)>;
 WriteOutcome write_wager(EntrySession& session, CustRecord& record, Sport sport, int team_no,
                          const AddToTeam& add);
 
-// A parlay's or teaser's share added to one team when its leg is confirmed. False when the
-// team is not on file or the share would pass a counter's digits (nothing changed then).
-bool add_leg_share(EntrySession& session, Sport sport, int team_no, const AddToTeam& add);
+// A parlay's or teaser's share added to one team when its leg is confirmed: kWritten, or
+// kActionFull when the team is not on file or the share would pass a counter's digits
+// (nothing changed then), or kAccountGone.
+WriteOutcome add_leg_share(EntrySession& session, Sport sport, int team_no, const AddToTeam& add);
 
 // One team of a parlay and what its share adds to it (or, with the share negated, takes
 // back from it).
@@ -44,8 +48,8 @@ struct TeamShare {
 };
 
 // A parlay or teaser record written after its last leg; its shares are already counted.
-// When it cannot be written, the same unit takes every share back (`take_back`, each team
-// read again), so the counters hold only stakes on file.
+// When it cannot be written (no digit free, the account gone), the same unit takes every
+// share back (`take_back`, each team read again), so the counters hold only stakes on file.
 WriteOutcome write_multi_team_wager(EntrySession& session, CustRecord& record, Sport sport, int team_no,
                                     const std::vector<TeamShare>& take_back);
 

@@ -40,6 +40,12 @@ void show_account_line(EntrySession& session, const CustRecord& master) {
   terminal.put(kAccountRow, account_col::kLastActivity, balance_text(master.get(cust::last_activity)));
 }
 
+// What the account line shows right of the number, blanked when no account stands there.
+void clear_account_line(Terminal& terminal) {
+  constexpr int kEnd = account_col::kLastActivity + kBalanceEdit.width;
+  terminal.put(kAccountRow, account_col::kName, std::string(kEnd - account_col::kName, ' '));
+}
+
 // The account typed, until one is on file; false for 9999.
 bool account_step(EntrySession& session) {
   Terminal& terminal = session.terminal;
@@ -55,6 +61,7 @@ bool account_step(EntrySession& session) {
     CustRecord master;
     if (!session.accounts.read(master_key(session.acct_no), master).is_ok()) {
       show(terminal, message::kNoSuchAccount);
+      clear_account_line(terminal);
       continue;
     }
     show_account_line(session, master);
@@ -91,10 +98,7 @@ AfterWager take_wager(EntrySession& session, WagerChoice choice) {
     if (!count) return AfterWager::kNextChoice;
     team_count = *count;
   }
-  if (choice == WagerChoice::kRoundRobin) {
-    enter_round_robin(session);
-    return AfterWager::kNextChoice;
-  }
+  if (choice == WagerChoice::kRoundRobin) return enter_round_robin(session);
   std::optional<FirstLeg> leg = first_leg_step(session, choice, team_count);
   if (!leg) return AfterWager::kNextChoice;
   bool baseball = leg->sport.is_baseball();
@@ -105,7 +109,14 @@ AfterWager take_wager(EntrySession& session, WagerChoice choice) {
                   : enter_parlay_or_teaser(session, *leg, choice, team_count);
 }
 
-// The wager choices of one account, until the recap.
+// Another terminal deleted the account, its wagers with it, while a wager was typed for it:
+// nothing is left to recap, and the account number is asked again.
+void account_gone(EntrySession& session) {
+  show(session.terminal, message::kNoSuchAccount);
+  clear_account_line(session.terminal);
+}
+
+// The wager choices of one account, until the recap (or until the account is gone).
 void serve_account(EntrySession& session) {
   Terminal& terminal = session.terminal;
   for (;;) {
@@ -118,7 +129,9 @@ void serve_account(EntrySession& session) {
       show_and_wait(terminal, message::kBarred);
       continue;
     }
-    if (take_wager(session, WagerChoice(session.choice)) == AfterWager::kRecap) break;
+    AfterWager after = take_wager(session, WagerChoice(session.choice));
+    if (after == AfterWager::kAccountGone) return account_gone(session);
+    if (after == AfterWager::kRecap) break;
   }
   show_recap(session);
   leave_account(session);
@@ -130,8 +143,6 @@ void take_wagers(Platform& platform, CallParameters& params) {
   const std::string& sched_date = params.sched_date;
   EntrySession session(platform, params.sport);
   start_marker(platform.terminal, "WAGERS/");
-  session.lines.open_input_output();
-  session.accounts.open_input_output();
   session.sched_date = schedule_date_dialog(platform.terminal, DateDialog::kWagers, sched_date);
   session.date_text = edited_date(session.sched_date);
   draw_caller_form(platform.terminal, platform.form);
@@ -141,8 +152,6 @@ void take_wagers(Platform& platform, CallParameters& params) {
     session.odds = load_odds_table(session.lines);
     while (account_step(session)) serve_account(session);
   }
-  session.lines.close();
-  session.accounts.close();
 }
 
 const Program& program() {

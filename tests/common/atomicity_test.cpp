@@ -38,7 +38,6 @@ TEST(KilledUnitChild, CommitsOneUnitThenWritesUntilKilled) {
   alarm(60);  // never outlive a parent that failed to kill
   Office office = Office::open(db);
   CustFile file(office);
-  file.open_input_output();
   {
     UnitOfWork unit(office);
     for (int n = 1; n <= kCommitted; ++n) EXPECT_TRUE(file.write(account(n, 100)).is_ok());
@@ -50,7 +49,7 @@ TEST(KilledUnitChild, CommitsOneUnitThenWritesUntilKilled) {
     testing::sqlite_engine(office).exec("PRAGMA cache_size = 8");
     CustRecord record;
     for (long walk = 0; walk < 1'000'000; ++walk) {
-      file.open_input_output();
+      file.rewind();
       while (file.read_next(record).is_ok()) {
         record.set(cust::balance, record.get(cust::balance) - 1);
         EXPECT_TRUE(file.rewrite(record).is_ok());
@@ -102,7 +101,6 @@ void kill_mid_unit(bool walking) {
 
   Office office = Office::open(test.db_path());
   CustFile file(office);
-  file.open_input_output();
   CustRecord record;
   int count = 0;
   while (file.read_next(record).is_ok()) {

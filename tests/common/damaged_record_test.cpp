@@ -51,7 +51,7 @@ TEST(DamagedRecord, AStoredRecordOfTheWrongLengthIsReportedAsDamage) {
         {"read by key", [&] { scores.read(c.key, record).not_tested(); }},
     };
     for (const auto& [how, read] : reads) {
-      scores.open_input_output();
+      scores.rewind();
       const std::string message = failure_of(read);
       EXPECT_NE(message.find("the office at " + office.db_path().string() + " is damaged"), std::string::npos)
           << c.comment << ", " << how << ": " << message;
@@ -64,7 +64,6 @@ TEST(DamagedRecord, ASequentialRecordOfTheWrongLengthIsReportedAsDamage) {
   testing::TestOffice office;
   store_raw(office, "INSERT INTO SOUTLN (record) VALUES (x'')");
   SequentialFile listing(office.office(), kListingFileKind);
-  listing.open_input();
   std::string record(kListingFileKind.record_length, ' ');
   const std::string message = failure_of([&] { listing.read(record.data()).not_tested(); });
   EXPECT_NE(message.find("is damaged"), std::string::npos) << message;

@@ -34,7 +34,6 @@ void fill(Office& office) {
 std::map<std::string, std::string> committed(const testing::TestOffice& test) {
   Office reader = Office::open(test.db_path());
   ScoreFile file(reader);
-  file.open_input_output();
   std::map<std::string, std::string> records;
   ScoreRecord record;
   while (file.read_next(record).is_ok()) records[std::string(record.bytes().substr(0, 4))] = std::string(record.bytes().substr(4));
@@ -86,8 +85,6 @@ PassRun run_pass(Pass pass_over, std::size_t limit, const Between& between) {
   fill(test.office());
   testing::sqlite_engine(test.office()).held().set_run_limit(limit);
   ScoreFile pass(test.office()), other(test.office());
-  pass.open_input_output();
-  other.open_input_output();
   PassRun run;
   {
     UnitOfWork unit(test.office());
@@ -222,7 +219,6 @@ TEST(HeldRewrites, OnlyACommittedUnitKeepsThem) {
       fill(test.office());
       testing::sqlite_engine(test.office()).held().set_run_limit(limit);
       ScoreFile pass(test.office());
-      pass.open_input_output();
       ScoreRecord record;
       auto count_on = [&](int last) {
         while (pass.read_next(record).is_ok()) {
@@ -279,19 +275,17 @@ TEST(HeldRewrites, AFileOpenedAfterThePassReadsItsRewrites) {
       UnitOfWork unit(test.office());
       auto pass = std::make_unique<ScoreFile>(test.office());
       ScoreRecord record;
-      pass->open_input_output();
       for (int n = 0; n < 3 && pass->read_next(record).is_ok(); ++n)
         c.change(*pass, record.bytes().substr(0, 4), record.bytes().substr(4));
       if (same_file) {
-        pass->close();
+        pass->rewind();
       } else {
         pass.reset();
         pass = std::make_unique<ScoreFile>(test.office());  // perhaps where the first one was
       }
-      pass->open_input_output();
       std::vector<std::string> seen;
       while (pass->read_next(record).is_ok()) seen.emplace_back(record.bytes());
-      EXPECT_EQ(seen, c.expected) << c.comment << (same_file ? ", the pass closed and opened again" : ", a new file");
+      EXPECT_EQ(seen, c.expected) << c.comment << (same_file ? ", the pass rewound" : ", a new file");
       unit.commit();
     }
   }
@@ -304,7 +298,6 @@ TEST(HeldRewrites, ARewriteThatFindsNoRecordFailsTheUnit) {
   fill(test.office());
   {
     ScoreFile pass(test.office());
-    pass.open_input_output();
     UnitOfWork unit(test.office());
     ScoreRecord record;
     ASSERT_TRUE(pass.read_next(record).is_ok());
@@ -404,7 +397,6 @@ TEST(HeldDeletes, RewritesAndDeletesOfOnePassAllLand) {
     fill(test.office());
     testing::sqlite_engine(test.office()).held().set_run_limit(limit);
     ScoreFile pass(test.office());
-    pass.open_input_output();
     std::vector<std::string> visited;
     {
       UnitOfWork unit(test.office());
@@ -452,7 +444,6 @@ TEST(HeldDeletes, OnlyACommittedUnitKeepsThem) {
       fill(test.office());
       testing::sqlite_engine(test.office()).held().set_run_limit(limit);
       ScoreFile pass(test.office());
-      pass.open_input_output();
       ScoreRecord record;
       auto delete_up_to = [&](int last) {
         while (pass.read_next(record).is_ok()) {
@@ -486,7 +477,6 @@ TEST(HeldDeletes, ADeleteThatFindsNoRecordFailsTheUnit) {
   fill(test.office());
   {
     ScoreFile pass(test.office());
-    pass.open_input_output();
     UnitOfWork unit(test.office());
     ScoreRecord record;
     ASSERT_TRUE(pass.read_next(record).is_ok());
@@ -514,8 +504,6 @@ TEST(HeldDeletes, ARecordDeletedByOneFileIsGoneForAnotherStandingOnIt) {
       fill(test.office());
       testing::sqlite_engine(test.office()).held().set_run_limit(limit);
       ScoreFile first(test.office()), second(test.office());
-      first.open_input_output();
-      second.open_input_output();
       ScoreRecord record;
       {
         UnitOfWork unit(test.office());

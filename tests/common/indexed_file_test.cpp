@@ -22,7 +22,7 @@ std::string score(std::string_view key, std::string_view rest = "000000") {
   return std::string(key) + std::string(rest);
 }
 
-enum class Op { kRead, kStartEqual, kStartNotLess, kNext, kPrevious, kWrite, kRewrite, kErase, kOpenOutput };
+enum class Op { kRead, kStartEqual, kStartNotLess, kNext, kPrevious, kWrite, kRewrite, kErase, kEmpty };
 
 struct Step {
   Op op;
@@ -60,15 +60,13 @@ TEST(IndexedFile, OperationsAnswerWithTheirStatuses) {
       {"a delete of an absent key", {{Op::kErase, "1102", "23", ""}}},
       {"a delete, then the key is gone",
        {{Op::kErase, "1103", "00", ""}, {Op::kRead, "1103", "23", ""}, {Op::kStartEqual, "1103", "23", ""}}},
-      {"open for output empties the file", {{Op::kOpenOutput, "", "", ""}, {Op::kNext, "", "10", ""}}},
+      {"empty removes every record", {{Op::kEmpty, "", "", ""}, {Op::kNext, "", "10", ""}}},
   };
   for (const auto& c : cases) {
     testing::TestOffice test;
     ScoreFile file(test.office());
-    file.open_input_output();
     for (const char* key : {"1101", "1103", "1105"}) EXPECT_TRUE(file.write(ScoreRecord(score(key))).is_ok());
-    file.close();
-    file.open_input_output();
+    file.rewind();
     int n = 0;
     for (const auto& step : c.steps) {
       ++n;
@@ -83,7 +81,7 @@ TEST(IndexedFile, OperationsAnswerWithTheirStatuses) {
         case Op::kWrite: status = file.write(ScoreRecord(score(step.key, "111111"))); break;
         case Op::kRewrite: status = file.rewrite(ScoreRecord(score(step.key, "222222"))); break;
         case Op::kErase: status = file.erase(step.key); break;
-        case Op::kOpenOutput: file.open_output(); continue;
+        case Op::kEmpty: file.empty(); continue;
       }
       EXPECT_EQ(status.code(), step.status) << c.comment << ", step " << n;
       if (!step.returned.empty()) {
@@ -99,15 +97,13 @@ TEST(IndexedFile, KeysSortByteByByteWhateverTheBytes) {
       std::string("\x00\x00\x00\x01", 4), "A\xC3\xA9z", "Aa00", "a000", std::string("\x81\x00zz", 4)};
   testing::TestOffice test;
   ScoreFile file(test.office());
-  file.open_input_output();
   for (const auto& key : keys) ASSERT_TRUE(file.write(ScoreRecord(score(key))).is_ok());
   std::vector<std::string> expected = keys;
   std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                         [](char x, char y) { return (unsigned char)x < (unsigned char)y; });
   });
-  file.close();
-  file.open_input_output();
+  file.rewind();
   std::vector<std::string> forward, backward;
   ScoreRecord record;
   while (file.read_next(record).is_ok()) forward.emplace_back(record.raw(score::score_key));
@@ -127,15 +123,12 @@ TEST(IndexedFile, ReadNextVisitsEveryRecordOnceWhileThePassChangesTheFile) {
   std::set<std::string> model;
   {
     ScoreFile file(test.office());
-    file.open_input_output();
     for (int n = 0; n < 100; n += 2) {
       EXPECT_TRUE(file.write(ScoreRecord(score(key_of(n)))).is_ok());
       model.insert(key_of(n));
     }
   }
   ScoreFile pass(test.office()), other(test.office());
-  pass.open_input_output();
-  other.open_input_output();
   std::vector<std::string> visited, expected;
   ScoreRecord record;
   while (pass.read_next(record).is_ok()) {
@@ -175,7 +168,6 @@ TEST(IndexedFile, ReadNextVisitsEveryRecordOnceWhileThePassChangesTheFile) {
 TEST(IndexedFile, AChangeDuringAPassIsOnDiskAtOnce) {
   testing::TestOffice test;
   ScoreFile pass(test.office());
-  pass.open_input_output();
   for (const char* key : {"1101", "1103", "1105"}) EXPECT_TRUE(pass.write(ScoreRecord(score(key))).is_ok());
   ScoreRecord record;
   ASSERT_TRUE(pass.read_next(record).is_ok());  // the pass now has a statement stepping
@@ -214,7 +206,6 @@ TEST(IndexedFilePass, RewritingAsItGoesVisitsEveryRecordOnce) {
     ScoreFile setup(office.office());
     for (int team = 1; team <= 200; team += 2) EXPECT_TRUE(setup.write(game(team, 0)).is_ok());
     ScoreFile pass(office.office()), other(office.office());
-    pass.open_input_output();
     ScoreRecord record;
     std::vector<Amount> visited;
     while (pass.read_next(record).is_ok()) {
@@ -258,7 +249,6 @@ TEST(IndexedFile, AChangeBetweenAStartAndTheNextReadIsSeen) {
       for (const char* key : {"1101", "1103", "1105"}) ASSERT_TRUE(file.write(ScoreRecord(score(key))).is_ok());
       std::optional<UnitOfWork> unit;
       if (in_unit) unit.emplace(test.office());
-      file.open_input_output();
       ASSERT_TRUE(file.start("1102", IndexedFile::StartMode::kNotLessThan).is_ok()) << c.comment;
       EXPECT_TRUE(c.change(other).is_ok()) << c.comment;
       ScoreRecord record;

@@ -181,7 +181,6 @@ template <class R, class F>
 void expect_round_trip(Office& office, const R& original, const std::function<void(R&)>& change,
                        const char* comment) {
   F file(office);
-  file.open_input_output();
   ASSERT_TRUE(file.write(original).is_ok()) << comment;
   R back;
   ASSERT_TRUE(file.read(original.bytes().substr(0, file.key_length()), back).is_ok()) << comment;
@@ -191,7 +190,6 @@ void expect_round_trip(Office& office, const R& original, const std::function<vo
   ASSERT_TRUE(file.rewrite(changed).is_ok()) << comment;
   ASSERT_TRUE(file.read(original.bytes().substr(0, file.key_length()), back).is_ok()) << comment;
   EXPECT_EQ(back, changed) << comment << ": after a rewrite";
-  file.close();
 }
 
 TEST(RecordLayouts, EveryRecordKindRoundTripsWithItsUnnamedBytes) {
@@ -234,15 +232,14 @@ TEST(RecordLayouts, EveryRecordKindRoundTripsWithItsUnnamedBytes) {
 TEST(RecordLayouts, ListingRecordsComeBackInTheOrderWritten) {
   testing::TestOffice test;
   ListingFile file(test.office());
-  file.open_output();
+  file.empty();
   std::vector<ListingRecord> written;
   for (const char* account : {"1003", "0101", "1001"}) {
     ListingRecord record = marked<ListingRecord>("1030", [&](auto& r) { r.set(listing::acct_no, std::stoi(account)); });
     written.push_back(record);
     ASSERT_TRUE(file.write(record).is_ok());
   }
-  file.close();
-  file.open_input();
+  file.rewind();
   for (const auto& expected : written) {
     ListingRecord back;
     ASSERT_TRUE(file.read(back).is_ok());

@@ -11,6 +11,7 @@
 
 #include "ledger/ledger_run.h"
 #include "menu/menu_screen.h"
+#include "support/office_fixtures.h"
 #include "support/wager_entry.h"
 #include "tools/programs.h"
 
@@ -193,6 +194,27 @@ TEST(OfficeMenu, WagerEntryComesWithTheMenusFormAroundItsFields) {
   auto back = rows_at_accept_of(run.transcript, 13);
   EXPECT_EQ(back[3].substr(24, 3), "NFL") << "the sport typed at the counter is the menu's now";
   EXPECT_TRUE(office.has_cust(wager_key(1001, kEntryDate, Sport('3'), 101, 1)));
+}
+
+// Account activity draws only its fields; from the menu its wager lines come with column
+// headings on row 6, over every account alike.
+TEST(OfficeMenu, AccountActivityComesWithHeadingsOverItsWagerLines) {
+  TestOffice office("2612211030");
+  open_office(office);
+  put_games(office, '3', 101, 1);
+  office.put(account(1, "SMITH", 0));
+  office.put(straight_bet({.acct_no = 1}, '3', 101, -35, 100));
+  office.put(account(2, "JONES", 0));
+  auto run = run_menu(office, {"12", "Y", "1", "2", "9999", "99"});
+  ASSERT_FALSE(run.script_ended);
+  const std::string headings = row_of({{2, "SP"}, {9, "TM#"}, {16, "TEAM NAME"}, {28, "TYP"}, {34, "AMOUNT"}, {43, "#"},
+                                       {47, "PT/OU"}, {55, "LINE"}, {65, "RESULT"}, {73, "TIME"}});
+  auto shown = rows_at_accept_of(run.transcript, 4);
+  EXPECT_EQ(shown[5], headings);
+  EXPECT_EQ(shown[6], row_of({{3, "3"}, {9, "101"}, {16, "TEAM101"}, {28, "STR"}, {37, "100"}, {43, "0"},
+                              {54, "- 3.5"}, {70, "0"}, {73, "10:30"}}))
+      << "each heading over its field";
+  EXPECT_EQ(rows_at_accept_of(run.transcript, 5)[5], headings) << "and over the next account";
 }
 
 TEST(OfficeMenu, CommandLineWithoutAProgramRunsTheMenu) {

@@ -12,6 +12,7 @@ namespace tb::testing {
 namespace {
 
 const std::string kAccountAt = "at 22,13 width 4";
+const std::string kPauseAt = "at 19,31 width 4";
 
 // Account 1 owes 1,234; its wagers of 26/12/22 in key order: a graded total, a straight,
 // a two-team teaser at 6 1/2 points, a posted straight and a graded hockey line with no
@@ -37,7 +38,7 @@ TEST(AccountActivity, TheWagersOfTheDateWithTheirLegsAPauseAndTheTotal) {
   accounts(office);
   auto run = run_review(office, "3", "B", {"", "1", "", "7", "2", "9999"});
   EXPECT_FALSE(run.script_ended);
-  const std::vector<std::string> accepts{"at 10,28 width 1", kAccountAt, "at 19,31 width 1",
+  const std::vector<std::string> accepts{"at 10,28 width 1", kAccountAt, kPauseAt,
                                          kAccountAt,         kAccountAt, kAccountAt};
   EXPECT_EQ(accepts_of(run.transcript), accepts);
   EXPECT_EQ(row_at(run, 1, 1), "  BETWATCH/") << "two 0xFF bytes show as blanks";
@@ -79,6 +80,63 @@ TEST(AccountActivity, TheWagersOfTheDateWithTheirLegsAPauseAndTheTotal) {
   EXPECT_EQ(nothing[18], row_of({{13, "Display Complete"}, {29, " ...   Total: "}, {50, "0"}}));
   EXPECT_EQ(nothing[21], row_of({{22, "JONES"}, {38, "0"}, {51, "0"}, {58, "26/12/01"}}))
       << "no * for a balance of zero; the account field waits blank";
+}
+
+// Account 1: four straight bets of 26/12/22, then a three-team football teaser at 6 points
+// whose line fills the page; account 2: one straight bet.
+void a_full_page(TestOffice& office) {
+  open_office(office);
+  office.put(account(1, "SMITH", 0));
+  for (int team : {101, 103, 105, 107}) office.put(straight_bet({.acct_no = 1, .date = kReviewDate}, '3', team, 10, 10));
+  office.put(teaser({.acct_no = 1, .date = kReviewDate}, {'3', 111, '0', -30}, {{'3', 113, '0', 20}, {'3', 115, '0', -70}},
+                    '0', 50, 100, 30));
+  office.put(account(2, "JONES", 0));
+  office.put(straight_bet({.acct_no = 2, .date = kReviewDate}, '1', 201, -55, 25));
+}
+
+TEST(AccountActivity, TheLegsOfTheWagerThatFilledThePageGoOnTheNextAndLeaveWithTheAccount) {
+  TestOffice office;
+  a_full_page(office);
+  auto run = run_review(office, "3", "B", {"", "1", "", "2", "9999"});
+  EXPECT_FALSE(run.script_ended);
+  EXPECT_EQ(accepts_of(run.transcript),
+            (std::vector<std::string>{"at 10,28 width 1", kAccountAt, kPauseAt, kAccountAt, kAccountAt}));
+  auto full = rows_at_accept_of(run.transcript, 3);
+  EXPECT_EQ(full[14], row_of({{3, "3"}, {9, "111"}, {16, "TEAM111"}, {28, "TEA"}, {38, "50"}, {43, "3"}, {48, "6"},
+                              {54, "+ 3.0"}, {70, "0"}, {73, "10:30"}}))
+      << "the teaser on row 15 fills the page";
+  auto legs = rows_at_accept_of(run.transcript, 4);
+  EXPECT_EQ(legs[5], "") << "row 6 takes no leg";
+  EXPECT_EQ(legs[6], "");
+  EXPECT_EQ(legs[7], row_of({{3, "3"}, {9, "113"}, {16, "TEAM113"}, {28, "TEA"}, {39, "0"}, {48, "6"}, {54, "+ 8.0"}}));
+  EXPECT_EQ(legs[8], row_of({{3, "3"}, {9, "115"}, {16, "TEAM115"}, {28, "TEA"}, {39, "0"}, {48, "6"}, {54, "- 1.0"}}));
+  auto next = rows_at_accept_of(run.transcript, 5);
+  EXPECT_EQ(next[21], row_of({{22, "JONES"}, {38, "0"}, {51, "0"}, {58, "26/11/01"}}));
+  for (int r = 1; r <= 24; ++r)
+    EXPECT_EQ(next[r - 1].find("TEAM11"), std::string::npos) << "nothing of account 1 under account 2, row " << r;
+  EXPECT_EQ(next[6], row_of({{3, "1"}, {9, "201"}, {16, "TEAM201"}, {28, "STR"}, {38, "25"}, {43, "0"},
+                             {54, "- 5.5"}, {70, "0"}, {73, "10:30"}}));
+}
+
+TEST(AccountActivity, NineNineNineNineAtThePauseEndsTheFunction) {
+  TestOffice office;
+  a_full_page(office);
+  auto run = run_review(office, "3", "B", {"", "1", "9999"});
+  EXPECT_FALSE(run.script_ended) << "typed once, at the pause";
+  EXPECT_EQ(accepts_of(run.transcript), (std::vector<std::string>{"at 10,28 width 1", kAccountAt, kPauseAt}));
+}
+
+TEST(AccountActivity, AnAccountNotOnFileLeavesNothingOfTheOneBefore) {
+  TestOffice office;
+  open_office(office);
+  office.put(account(1, "SMITH", -50));
+  office.put(straight_bet({.acct_no = 1, .date = kReviewDate}, '3', 101, 10, 10));
+  auto run = run_review(office, "3", "B", {"", "1", "7", "9999"});
+  EXPECT_FALSE(run.script_ended);
+  auto missing = rows_at_accept_of(run.transcript, 4);
+  EXPECT_EQ(missing[18], row_of({{13, "No Such Account"}}));
+  for (int r = 7; r <= 17; ++r) EXPECT_EQ(missing[r - 1], "") << "account 1's lines are gone, row " << r;
+  EXPECT_EQ(missing[21], "") << "and its master line";
 }
 
 TEST(AccountActivity, ATotalOfMoreDigitsKeepsItsCommasAndGrowsLeft) {

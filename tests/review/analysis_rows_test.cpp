@@ -53,30 +53,42 @@ TEST(LineAnalysisRows, EverySlotInSlotOrderWithRunningSums) {
   const LinePageCase kCases[] = {
       {football_team(7, "RAMS", {{-35, 500}}),
        {football_team(8, "BEARS", {{35, 200}})},
-       {"   007  RAMS       - 3.5      500         008  BEARS      + 3.5      200     300",
+       {"     7  RAMS       - 3.5      500           8  BEARS      + 3.5      200     300",
         "                              500                                    200     300"},
        "one slot: one row and the totals row"},
       {football_team(7, "RAMS", {{-35, 500}, {-40, 1200}, {-30, -300}}),
        {football_team(8, "BEARS", {{35, 200}, {40, 0}, {30, 900}})},
-       {"   007  RAMS       - 3.5      500         008  BEARS      + 3.5      200     300",
-        "   007  RAMS       - 4.0    1,200         008  BEARS      + 4.0        0   1,200",
-        "   007  RAMS       - 3.0     -300         008  BEARS      + 3.0      900  -1,200",
+       {"     7  RAMS       - 3.5      500           8  BEARS      + 3.5      200     300",
+        "     7  RAMS       - 4.0    1,200           8  BEARS      + 4.0        0   1,200",
+        "     7  RAMS       - 3.0     -300           8  BEARS      + 3.0      900  -1,200",
         "                            1,400                                  1,100     300"},
        "three moves in the order first used, not sorted by line; a layoff's negative action"},
       {football_team(7, "RAMS", {{0, 25'000}, {-100, 999'999}}),
        {football_team(8, "BEARS", {{0, 10}, {100, 0}})},
-       {"   007  RAMS       + 0.0   25,000         008  BEARS      + 0.0       10  24,990",
-        "   007  RAMS       -10.0  999,999         008  BEARS      +10.0        0 999,999",
-        "                          1024999                                     10 1024989"},
-       "a pick'em line shows +; sums past six digits keep every digit"},
+       {"     7  RAMS       + 0.0   25,000           8  BEARS      + 0.0       10  24,990",
+        "     7  RAMS       -10.0  999,999           8  BEARS      +10.0        0 999,999",
+        "                        1,024,999                                   10 1,024,989"},
+       "a pick'em line shows +; sums past six digits keep every digit and their commas, and the home "
+       "sum gives way to the difference grown over it, a blank column between them"},
+      {football_team(7, "RAMS", {{-35, -999'999}, {-40, -999'999}}),
+       {football_team(8, "BEARS", {{35, -999'999}, {40, -999'999}})},
+       {"     7  RAMS       - 3.5 -999,999           8  BEARS      + 3.5 -999,999       0",
+        "     7  RAMS       - 4.0 -999,999           8  BEARS      + 4.0 -999,999       0",
+        "                       -1,999,998                             -1,999,998       0"},
+       "layoffs on both teams: the minus and the commas of a seven-digit sum, grown left"},
+      {football_team(7, "RAMS", {{-35, 999'999}}),
+       {football_team(8, "BEARS", {{35, -999'999}})},
+       {"     7  RAMS       - 3.5  999,999           8  BEARS    + 3.5 -999,999 1,999,998",
+        "                          999,999                             -999,999 1,999,998"},
+       "a seven-digit difference: the home line and amount move left, each a blank column apart"},
       {football_team(7, "RAMS", {{-35, 500}}),
        {football_team(9, "LIONS", {{-70, 50}})},
-       {"   007  RAMS       - 3.5      500         009  LIONS      - 7.0       50     450",
+       {"     7  RAMS       - 3.5      500           9  LIONS      - 7.0       50     450",
         "                              500                                     50     450"},
        "no home team 008: the right half shows the record that follows"},
       {football_team(7, "RAMS", {{-35, 500}}),
        {},
-       {"   007  RAMS       - 3.5      500                                      0     500",
+       {"     7  RAMS       - 3.5      500                                      0     500",
         "                              500                                      0     500"},
        "nothing follows the visitor: the right half is empty"},
   };
@@ -108,8 +120,8 @@ TEST(OverUnderRows, OverAtSlotKAndUnderAtSlotKPlusFourOfBothTeams) {
   }
   rows.push_back(shown(totals_row_texts(totals)));
   const std::vector<std::string> expected = {
-      "   007  RAMS        45.5      150         008  BEARS       45.5      100      50",
-      "   007  RAMS       215.5        7         008  BEARS      215.5    1,000    -993",
+      "     7  RAMS        45.5      150           8  BEARS       45.5      100      50",
+      "     7  RAMS       215.5        7           8  BEARS      215.5    1,000    -993",
       "                              157                                  1,100    -943",
   };
   EXPECT_EQ(rows, expected);
@@ -132,15 +144,15 @@ TEST(BaseballAnalysisRows, MoneyLineSlotsAndTotalSlotsByTheirOwnCounts) {
 
   ASSERT_EQ(money_line_slots_shown(visitor), 2);
   EXPECT_EQ(shown(analysis_row_texts(money_line_row(visitor, &home, 1))),
-            "   011  CUBS        -140      300         012  METS         120       80     220");
+            "    11  CUBS        -140      300          12  METS         120       80     220");
   EXPECT_EQ(shown(analysis_row_texts(money_line_row(visitor, &home, 2))),
-            "   011  CUBS        -150      120         012  METS         130      400    -280");
+            "    11  CUBS        -150      120          12  METS         130      400    -280");
 
   ASSERT_EQ(baseball_total_slots_shown(visitor), 3);
   const std::string expected[] = {
-      "   011  CUBS         8.5       41         012  METS         8.5       12      29",
-      "   011  CUBS         9.0        3         012  METS         9.0        9      -6",
-      "   011  CUBS         9.5        6         012  METS         9.5        0       6",
+      "    11  CUBS         8.5       41          12  METS         8.5       12      29",
+      "    11  CUBS         9.0        3          12  METS         9.0        9      -6",
+      "    11  CUBS         9.5        6          12  METS         9.5        0       6",
   };
   for (int k = 1; k <= 3; ++k)
     EXPECT_EQ(shown(analysis_row_texts(baseball_over_under_row(visitor, &home, k))), expected[k - 1]) << k;

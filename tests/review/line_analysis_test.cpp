@@ -50,11 +50,11 @@ TEST(LineAnalysis, GameAskedAgainThenItsLinesInSlotOrderItsTotalsAndAnotherGame)
       << "the message stands while the number is asked again";
 
   const std::vector<std::string> lines{
-      row_of({{4, "007"}, {9, "RAMS"}, {20, "- 3.5"}, {31, "500"}, {43, "008"}, {48, "BEARS"}, {59, "+ 3.5"},
+      row_of({{6, "7"}, {9, "RAMS"}, {20, "- 3.5"}, {31, "500"}, {45, "8"}, {48, "BEARS"}, {59, "+ 3.5"},
               {70, "200"}, {78, "300"}}),
-      row_of({{4, "007"}, {9, "RAMS"}, {20, "- 4.0"}, {29, "1,200"}, {43, "008"}, {48, "BEARS"}, {59, "+ 4.0"},
+      row_of({{6, "7"}, {9, "RAMS"}, {20, "- 4.0"}, {29, "1,200"}, {45, "8"}, {48, "BEARS"}, {59, "+ 4.0"},
               {72, "0"}, {76, "1,200"}}),
-      row_of({{4, "007"}, {9, "RAMS"}, {20, "- 3.0"}, {30, "-300"}, {43, "008"}, {48, "BEARS"}, {59, "+ 3.0"},
+      row_of({{6, "7"}, {9, "RAMS"}, {20, "- 3.0"}, {30, "-300"}, {45, "8"}, {48, "BEARS"}, {59, "+ 3.0"},
               {70, "900"}, {75, "-1,200"}}),
       "",
       row_of({{29, "1,400"}, {68, "1,100"}, {78, "300"}}),
@@ -69,9 +69,9 @@ TEST(LineAnalysis, GameAskedAgainThenItsLinesInSlotOrderItsTotalsAndAnotherGame)
   auto totals_page = rows_at_accept_of(run.transcript, 6);
   EXPECT_EQ(totals_page[5], std::string(27, '-') + "OVER" + std::string(35, '-') + "UNDER" + std::string(9, '-'));
   const std::vector<std::string> totals{
-      row_of({{4, "007"}, {9, "RAMS"}, {21, "45.5"}, {31, "150"}, {43, "008"}, {48, "BEARS"}, {60, "45.5"},
+      row_of({{6, "7"}, {9, "RAMS"}, {21, "45.5"}, {31, "150"}, {45, "8"}, {48, "BEARS"}, {60, "45.5"},
               {70, "100"}, {79, "50"}}),
-      row_of({{4, "007"}, {9, "RAMS"}, {21, "47.5"}, {33, "7"}, {43, "008"}, {48, "BEARS"}, {60, "47.5"},
+      row_of({{6, "7"}, {9, "RAMS"}, {21, "47.5"}, {33, "7"}, {45, "8"}, {48, "BEARS"}, {60, "47.5"},
               {68, "1,000"}, {77, "-993"}}),
       "",
       row_of({{31, "157"}, {68, "1,100"}, {77, "-943"}}),
@@ -86,7 +86,7 @@ TEST(LineAnalysis, GameAskedAgainThenItsLinesInSlotOrderItsTotalsAndAnotherGame)
   EXPECT_EQ(next_game[5], std::string(80, '-')) << "the labels of row 6 are cleared";
   EXPECT_EQ(next_game[8], "");
   auto lions = rows_at_accept_of(run.transcript, 9);
-  EXPECT_EQ(lions[8], row_of({{4, "009"}, {9, "LIONS"}, {20, "- 7.0"}, {32, "50"}, {43, "011"}, {48, "PACKERS"},
+  EXPECT_EQ(lions[8], row_of({{6, "9"}, {9, "LIONS"}, {20, "- 7.0"}, {32, "50"}, {44, "11"}, {48, "PACKERS"},
                               {59, "+ 3.0"}, {71, "20"}, {79, "30"}}))
       << "no team 10: the right half shows the record that follows";
   EXPECT_EQ(lions[10], row_of({{32, "50"}, {71, "20"}, {79, "30"}}));
@@ -122,9 +122,9 @@ TEST(LineAnalysis, BaseballMoneyLinesAndTotalsByTheirOwnCounts) {
   EXPECT_EQ(run.screen.cell(4, 56).emphasis, Emphasis::kBright) << "the sport worked on is highlighted";
   EXPECT_EQ(run.screen.cell(4, 3).emphasis, Emphasis::kNormal);
   const std::vector<std::string> money_lines{
-      row_of({{4, "011"}, {9, "CUBS"}, {21, "-140"}, {31, "300"}, {43, "012"}, {48, "METS"}, {61, "120"},
+      row_of({{5, "11"}, {9, "CUBS"}, {21, "-140"}, {31, "300"}, {44, "12"}, {48, "METS"}, {61, "120"},
               {71, "80"}, {78, "220"}}),
-      row_of({{4, "011"}, {9, "CUBS"}, {21, "-150"}, {31, "120"}, {43, "012"}, {48, "METS"}, {61, "130"},
+      row_of({{5, "11"}, {9, "CUBS"}, {21, "-150"}, {31, "120"}, {44, "12"}, {48, "METS"}, {61, "130"},
               {70, "400"}, {77, "-280"}}),
       "",
       row_of({{31, "420"}, {70, "480"}, {78, "-60"}}),
@@ -132,7 +132,7 @@ TEST(LineAnalysis, BaseballMoneyLinesAndTotalsByTheirOwnCounts) {
   EXPECT_EQ(std::vector<std::string>(prices.begin() + 8, prices.begin() + 12), money_lines);
   auto totals = rows_at_accept_of(run.transcript, 4);
   const std::vector<std::string> over_under{
-      row_of({{4, "011"}, {9, "CUBS"}, {22, "8.5"}, {32, "41"}, {43, "012"}, {48, "METS"}, {61, "8.5"}, {71, "12"},
+      row_of({{5, "11"}, {9, "CUBS"}, {22, "8.5"}, {32, "41"}, {44, "12"}, {48, "METS"}, {61, "8.5"}, {71, "12"},
               {79, "29"}}),
       "",
       row_of({{32, "41"}, {71, "12"}, {79, "29"}}),

@@ -33,7 +33,7 @@ TEST(ReviewFromTheMenu, EachFunctionRunsAndTheMenuComesBack) {
   EXPECT_EQ(accepts_of(run.transcript), accepts);
   EXPECT_EQ(row_at(run, 5, 2).substr(23, 13), "LINE ANALYSIS");
   EXPECT_EQ(row_at(run, 5, 4).substr(67, 6), "HOCKEY") << "the sport typed on the menu";
-  EXPECT_EQ(row_at(run, 5, 9).substr(3, 3), "003");
+  EXPECT_EQ(row_at(run, 5, 9).substr(3, 3), "  3") << "team numbers without their leading zeros";
   EXPECT_EQ(row_at(run, 9, 22).substr(21, 5), "SMITH");
   EXPECT_EQ(row_at(run, 12, 2).substr(66, 8), "26/12/22") << "the menu's schedule date, today's";
   EXPECT_EQ(row_at(run, 12, 10).substr(59, 4), "   1") << "the wager of 26/11/30 is purged";

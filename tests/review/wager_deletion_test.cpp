@@ -15,7 +15,6 @@ const std::string kChoiceAt = "at 24,33 width 1";
 
 std::vector<std::string> cust_keys(TestOffice& office) {
   CustFile file(office.office());
-  file.open_input_output();
   std::vector<std::string> keys;
   CustRecord record;
   while (file.read_next(record).is_ok()) keys.emplace_back(record.get(cust::cust_key));
@@ -60,6 +59,7 @@ TEST(WagerDeletion, TheFifteenthAndBeforeGoTheSixteenthAndTheMastersStay) {
 }
 
 struct YearCase {
+  std::string_view now;  // the clock: no purge date may pass it
   std::string_view working_date, shown;
   std::vector<std::string_view> dates;  // of account 1's wagers
   std::vector<std::string_view> kept;
@@ -69,12 +69,15 @@ struct YearCase {
 
 TEST(WagerDeletion, TwoDigitYearsCompareAsText) {
   const YearCase kCases[] = {
-      {"991215", "99/12/15", {"000101", "981231", "991215", "991216"}, {"991216"}, "3", "99/12/15 takes the years 00 to 98 with it"},
-      {"001231", "00/12/31", {"000101", "001231", "010101", "990101"}, {"010101", "990101"}, "2", "a date in 00 keeps 01 to 99"},
-      {"261215", "26/12/15", {"261116", "261215", "261301", "270101"}, {"261301", "270101"}, "2", "month and day compare as text too"},
+      {"9912311030", "991215", "99/12/15", {"000101", "981231", "991215", "991216"}, {"991216"}, "3",
+       "99/12/15 takes the years 00 to 98 with it"},
+      {"2612221030", "001231", "00/12/31", {"000101", "001231", "010101", "990101"}, {"010101", "990101"}, "2",
+       "a date in 00 keeps 01 to 99"},
+      {"2612221030", "261215", "26/12/15", {"261116", "261215", "261301", "270101"}, {"261301", "270101"}, "2",
+       "month and day compare as text too"},
   };
   for (const auto& c : kCases) {
-    TestOffice office;
+    TestOffice office(c.now);
     open_office(office);
     office.put(account(1, 0));
     int team = 1;
@@ -109,6 +112,51 @@ TEST(WagerDeletion, AChangedDateIsTheOnePurgedAndTheCallersStays) {
   EXPECT_EQ(row_at(run, 5, 2), row_of({{1, "TALLYBOOK"}, {24, "WAGER DELETION"}, {52, "Date & Prior"}, {67, "26/12/14"}}));
   EXPECT_EQ(row_at(run, 6, 10), result_row("26/12/14", "2"));
   EXPECT_EQ(cust_keys(office).size(), 7u);
+}
+
+// A purge date past today's would take every wager on file, open ones too: the years compare
+// as text, so 91 comes after 26. It is refused with a message and the date is asked again.
+TEST(WagerDeletion, APurgeDateLaterThanTodayIsRefusedAndAskedAgain) {
+  const std::string kRefused = "Date Later Than Today ... Re-Enter";
+  struct Case {
+    std::string passed;
+    std::vector<std::string> script;  // up to the refusal's answer
+    const char* comment;
+  };
+  const Case cases[] = {
+      {"261215", {"2", "N", "911215", "1", ""}, "a year past today's, typed"},
+      {"261215", {"2", "N", "961215", "1", ""}, "96 mistyped for 26"},
+      {"261223", {"1", ""}, "the caller's date, a day after today"},
+  };
+  for (const Case& c : cases) {
+    TestOffice office;  // today: 26/12/22
+    december(office);
+    std::vector<std::string> script = c.script;
+    for (const char* typed : {"N", "261215", "1", ""}) script.push_back(typed);
+    auto run = run_review(office, "1", "C", script, c.passed);
+    EXPECT_FALSE(run.script_ended) << c.comment;
+    const int refusal = int(c.script.size());
+    EXPECT_EQ(row_at(run, refusal, 24), kRefused) << c.comment;
+    const auto accepts = accepts_of(run.transcript);
+    ASSERT_EQ(accepts.size(), c.script.size() + 4) << c.comment;
+    EXPECT_EQ(accepts[refusal - 1], "at 24,36 width 1") << c.comment << ": a blank, then one character";
+    EXPECT_EQ(accepts[refusal], "at 10,28 width 1") << c.comment << ": the date asked again";
+    EXPECT_EQ(row_at(run, refusal + 1, 24), "") << c.comment << ": the message line cleared";
+    EXPECT_EQ(row_at(run, refusal + 4, 10), result_row("26/12/15", "4")) << c.comment;
+    const std::vector<std::string> kept{
+        "000000000000001", "000100000000000", "000126121631011", "000200000000000", "000226121610063",
+    };
+    EXPECT_EQ(cust_keys(office), kept) << c.comment << ": only the date typed again was purged";
+  }
+}
+
+// Today itself is no date past today: its wagers go.
+TEST(WagerDeletion, TodaysDateIsTaken) {
+  TestOffice office("2612161030");
+  december(office);
+  auto run = run_review(office, "1", "C", {"1", ""}, "261216");
+  EXPECT_FALSE(run.script_ended);
+  EXPECT_EQ(row_at(run, 2, 10), result_row("26/12/16", "6"));
 }
 
 TEST(WagerDeletion, NineLeavesWithEveryRecordInPlace) {

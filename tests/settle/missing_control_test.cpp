@@ -65,7 +65,6 @@ TEST(SettlementMissingControl, PostingTheTotalsNamesTheRecordItCouldNotPost) {
   totals.add(Sport('1'), line::kStraightWagered, 100);
   UnitOfWork unit(office.office());
   LineFile lines(office.office());
-  lines.open_input_output();
   EXPECT_EQ(settle::post_sport_totals(lines, totals), std::optional<std::string>("5000000000"));
 }
 

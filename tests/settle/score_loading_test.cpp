@@ -10,7 +10,6 @@ namespace {
 
 std::vector<std::string> score_file(TestOffice& office) {
   ScoreFile scores(office.office());
-  scores.open_input_output();
   std::vector<std::string> records;
   ScoreRecord record;
   while (scores.read_next(record).is_ok()) records.emplace_back(record.bytes());
@@ -35,7 +34,6 @@ TEST(ScoreLoading, OneRecordPerScoredGameOfTheRunDate) {
 
   LineFile lines(office.office());
   ScoreFile scores(office.office());
-  lines.open_input_output();
   EXPECT_EQ(settle::rebuild_score_file(lines, scores, kRunDate), 3);
   EXPECT_EQ(score_file(office), (std::vector<std::string>{"1000000000", "3001024020", "3005000007", "6001007003"}));
 }
@@ -50,7 +48,6 @@ TEST(ScoreLoading, TheCountWrapsAt999) {
   add_game(office, '3', 5, 1, 0);
   LineFile lines(office.office());
   ScoreFile scores(office.office());
-  lines.open_input_output();
   EXPECT_EQ(settle::rebuild_score_file(lines, scores, kRunDate), 1) << "1001 games written, counted 001";
 }
 
@@ -93,7 +90,7 @@ TEST(BalanceUpdate, OneNetRecordPerAccountMetAndTheLastOne) {
   EXPECT_TRUE(update.beyond_fields.empty());
   EXPECT_EQ(office.cust(graded.get(cust::cust_key)).get(cust::wager_status), "9") << "gathered";
   EXPECT_EQ(office.cust(master_key(2)).get(cust::balance), -10);
-  nets.open_input_output();
+  nets.rewind();
   std::vector<std::string> records;
   NetRecord net;
   while (nets.read_next(net).is_ok()) records.emplace_back(net.bytes());

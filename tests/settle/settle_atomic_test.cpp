@@ -83,7 +83,6 @@ TEST(SettleKilledMidRun, LeavesTheFilesAsBeforeAndTheNextRunSettlesInFull) {
   CustFile accounts(office);
   CustRecord record;
   int posted = 0;
-  accounts.open_input_output();
   while (accounts.read_next(record).is_ok()) {
     if (is_master(record)) {
       // 50 bets on odd teams win 100 each, 50 on even teams lose 110 each: -500; the
@@ -185,7 +184,6 @@ TEST(SettleKilledLate, AfterTheSportTotalsOrAtTheLastBalanceLeavesTheFilesAsBefo
     }
     Office office = Office::open(db);
     CustFile accounts(office);
-    accounts.open_input_output();
     const std::pair<int, Amount> balances[] = {{1, 1100}, {2, 890}, {110, 900}};
     for (const auto& [acct_no, balance] : balances) {
       CustRecord master;
@@ -193,7 +191,6 @@ TEST(SettleKilledLate, AfterTheSportTotalsOrAtTheLastBalanceLeavesTheFilesAsBefo
       EXPECT_EQ(master.get(cust::balance), balance) << point.comment << ": account " << acct_no << " after the next run";
     }
     LineFile lines(office);
-    lines.open_input_output();
     LineRecord football;
     ASSERT_TRUE(lines.read(control_key(Sport('3')), football).is_ok());
     EXPECT_EQ(football.get(line::run_totals(line::kStraightWagered)), 220) << point.comment << ": posted once";

@@ -127,6 +127,31 @@ TEST(ActionReport, ATeasersPointsByItsOptionAndFamily) {
   }
 }
 
+// A teaser moves every leg by the points of its first team's sport, as settlement grades
+// it, whatever sport a further leg is of.
+TEST(ActionReport, ATeasersLegsMoveByItsFirstTeamsPoints) {
+  struct Case {
+    char first_sport, leg_sport, option;
+    std::string leg;  // the leg's -1.0 with the teaser's points
+    const char* comment;
+  };
+  const Case cases[] = {
+      {'1', '7', '0', "3.0", "a hockey leg of a basketball teaser: 4 points, not 6"},
+      {'1', '3', '2', "4.0", "a football leg of a basketball teaser: 5 points, not 7"},
+      {'3', '1', '1', "5.5", "a basketball leg of a football teaser: 6.5 points, not 4.5"},
+  };
+  for (const Case& c : cases) {
+    TestOffice office;
+    open_office(office);
+    office.put(account(2, 0));
+    office.put(teaser({2}, {c.first_sport, 209, '0', -30}, {{c.leg_sport, 211, '0', -10}}, c.option, 100, 100, 18));
+    run_setup(office, "15", "C", {"Y", "Y"});
+    auto lines = report_lines(office);
+    ASSERT_GE(lines.size(), 9u) << c.comment;
+    EXPECT_EQ(lines[8], row_of({{25, "211"}, {32, "TEAM211"}, {51, c.leg}})) << c.comment;
+  }
+}
+
 TEST(ActionReport, AnAccountWithoutTotalsLeavesNothingToTheNext) {
   TestOffice office;
   open_office(office);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "setup/setup_office.h"
 
@@ -19,11 +20,9 @@ std::vector<std::string> roster_script(std::vector<std::string> typed) {
 
 std::vector<std::string> pitcher_records(TestOffice& office) {
   PitcherFile pitchers(office.office());
-  pitchers.open_input_output();
   std::vector<std::string> records;
   PitcherRecord record;
   while (pitchers.read_next(record).is_ok()) records.emplace_back(record.bytes());
-  pitchers.close();
   return records;
 }
 
@@ -126,6 +125,59 @@ TEST(PitcherRosters, EditNamesInRowOrder) {
   EXPECT_EQ(records[0], "06105NAME1     REDS      ");
   EXPECT_EQ(records[1], "06205P62       REDS      ") << "Enter keeps the name shown";
   EXPECT_EQ(records[14], "07505NAME15    REDS      ");
+}
+
+// Edit Roster of roster 05 typing `typed` over pitchers 61 to 75 in row order ("" keeps the
+// name shown), then "Enter to Continue".
+std::vector<std::string> edit_script(const std::map<int, std::string>& typed) {
+  std::vector<std::string> script{"3", "1", "5"};
+  for (int n = 61; n <= 75; ++n) script.push_back(typed.count(n) ? typed.at(n) : "");
+  script.push_back("");
+  return roster_script(script);
+}
+
+// Two terminals edit roster 05: the other saves while this one's names are on the form.
+// This one's save writes only the names its operator changed, onto the roster as it stands.
+TEST(PitcherRosters, AnEditWritesOnlyTheNamesItChanged) {
+  struct Case {
+    std::map<int, std::string> here, elsewhere;
+    std::map<int, std::string> names;  // on file after both, where not "P<n>"
+    const char* comment;
+  };
+  const Case cases[] = {
+      {{{61, "NEW61"}}, {{63, "OTHER"}}, {{61, "NEW61"}, {63, "OTHER"}}, "each keeps the other's rename"},
+      {{{63, "P63"}}, {{63, "OTHER"}}, {{63, "OTHER"}}, "a name typed as it was shown is no change"},
+      {{{63, "MINE"}}, {{63, "OTHER"}}, {{63, "MINE"}}, "the same pitcher renamed at both: the later save"},
+  };
+  for (const Case& c : cases) {
+    TestOffice office;
+    open_office(office);
+    put_roster(office, 5, "REDS");
+    const int first_name = 6;  // the accept of pitcher 61's name
+    auto run = office.run(
+        [](Platform& p) {
+          setup::SetupState state;
+          setup::setup(p, state, "14", std::string(kSetupDate), " ");
+        },
+        edit_script(c.here), [&](int n) {
+          if (n != first_name) return;
+          auto other = office.run_elsewhere(
+              [](Platform& p) {
+                setup::SetupState state;
+                setup::setup(p, state, "14", std::string(kSetupDate), " ");
+              },
+              edit_script(c.elsewhere));
+          EXPECT_FALSE(other.script_ended) << c.comment << ": the other terminal did not finish";
+        });
+    EXPECT_FALSE(run.script_ended) << c.comment;
+    EXPECT_EQ(accepts_of(run.transcript)[first_name - 1], "at 7,11 width 10") << c.comment;
+    std::vector<std::string> expected;
+    for (int n = 61; n <= 75; ++n) {
+      const std::string name = c.names.count(n) ? c.names.at(n) : "P" + std::to_string(n);
+      expected.push_back("0" + std::to_string(n) + "05" + name + std::string(10 - name.size(), ' ') + "REDS      ");
+    }
+    EXPECT_EQ(pitcher_records(office), expected) << c.comment;
+  }
 }
 
 TEST(PitcherRosters, EditOrDeleteOfARosterNeverAdded) {

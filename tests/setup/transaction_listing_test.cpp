@@ -20,11 +20,9 @@ CustRecord at_time(CustRecord wager, Amount hhmm) {
 
 std::vector<std::string> listing_records(TestOffice& office) {
   ListingFile listing(office.office());
-  listing.open_input();
   std::vector<std::string> records;
   ListingRecord record;
   while (listing.read(record).is_ok()) records.emplace_back(record.bytes());
-  listing.close();
   return records;
 }
 
@@ -137,9 +135,8 @@ TEST(TransactionListing, NotSurePrintsNothingAndKeepsTheExtract) {
   office.put(straight_bet({1}, '1', 101, 0, 100));
   {
     ListingFile listing(office.office());
-    listing.open_output();
+    listing.empty();
     listing.write(ListingRecord("08000009ACCT0009  STR000050101TEAM101")).not_tested();
-    listing.close();
   }
   for (std::string answer : {"n", "N", "x"}) {
     run_setup(office, "15", "B", {"Y", answer});

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <random>
 
+#include "common/records/office_files.h"
+#include "common/storage/sequential_file.h"
+
 namespace tb::testing {
 namespace {
 
@@ -32,9 +35,9 @@ class HookedTerminal : public ScriptedTerminal {
   const std::function<void(int)>& before_accept_;
 };
 
-TestOffice::Run run_on(Office& office, const Printer& printer, const Clock& clock,
+TestOffice::Run run_program(Office& office, const Printer& printer, const Clock& clock,
                        const std::function<void(Platform&)>& program, const std::vector<std::string>& script,
-                       const std::function<void(int)>& before_accept) {
+                       const std::function<void(int)>& before_accept, bool keep_storage_failure = false) {
   std::stringstream lines, transcript;
   for (const auto& line : script) lines << line << '\n';
   HookedTerminal terminal(lines, &transcript, before_accept);
@@ -44,6 +47,9 @@ TestOffice::Run run_on(Office& office, const Printer& printer, const Clock& cloc
     program(platform);
   } catch (const ScriptEnded&) {
     result.script_ended = true;
+  } catch (const StorageError& e) {
+    if (!keep_storage_failure) throw;
+    result.storage_failure = e.what();
   }
   result.screen = terminal.screen();
   result.transcript = transcript.str();
@@ -54,11 +60,25 @@ TestOffice::Run run_on(Office& office, const Printer& printer, const Clock& cloc
 
 std::vector<std::string> records_of(Office& office, const FileKind& kind) {
   IndexedFile file(office, kind);
-  file.open_input_output();
   std::vector<char> buffer(file.record_length());
   std::vector<std::string> records;
   while (file.read_next(buffer.data()).is_ok()) records.emplace_back(buffer.data(), buffer.size());
   return records;
+}
+
+std::vector<std::vector<std::string>> every_record(Office& office) {
+  std::vector<std::vector<std::string>> files;
+  for (const FileKind* kind : kOfficeFiles) {
+    if (kind->key_length > 0) {
+      files.push_back(records_of(office, *kind));
+      continue;
+    }
+    SequentialFile file(office, *kind);
+    std::string buffer(kind->record_length, ' ');
+    std::vector<std::string>& records = files.emplace_back();
+    while (file.read(buffer.data()).is_ok()) records.push_back(buffer);
+  }
+  return files;
 }
 
 TestOffice::TestOffice(std::string_view now)
@@ -115,18 +135,24 @@ bool TestOffice::has_cust(std::string_view key) {
 
 TestOffice::Run TestOffice::run(const std::function<void(Platform&)>& program,
                                 const std::vector<std::string>& script) {
-  return run_on(*office_, printer_, clock_, program, script, nullptr);
+  return run_program(*office_, printer_, clock_, program, script, nullptr);
 }
 
 TestOffice::Run TestOffice::run(const std::function<void(Platform&)>& program, const std::vector<std::string>& script,
                                 const std::function<void(int)>& before_accept) {
-  return run_on(*office_, printer_, clock_, program, script, before_accept);
+  return run_program(*office_, printer_, clock_, program, script, before_accept);
+}
+
+TestOffice::Run TestOffice::run_on(Office& office, const std::function<void(Platform&)>& program,
+                                   const std::vector<std::string>& script,
+                                   const std::function<void(int)>& before_accept) {
+  return run_program(office, printer_, clock_, program, script, before_accept, true);
 }
 
 TestOffice::Run TestOffice::run_elsewhere(const std::function<void(Platform&)>& program,
                                           const std::vector<std::string>& script) {
   Office elsewhere = Office::open(db_);
-  return run_on(elsewhere, printer_, clock_, program, script, nullptr);
+  return run_program(elsewhere, printer_, clock_, program, script, nullptr);
 }
 
 std::vector<std::string> TestOffice::printed() const {

@@ -22,6 +22,9 @@ namespace tb::testing {
 
 // Every record of a file of the office, in key order, as bytes.
 std::vector<std::string> records_of(Office& office, const FileKind& kind);
+// Every record of every file of the office: each indexed file in key order, the sequential
+// one in the order written.
+std::vector<std::vector<std::string>> every_record(Office& office);
 
 class TestOffice {
  public:
@@ -51,12 +54,18 @@ class TestOffice {
     Screen screen;
     std::string transcript;
     bool script_ended = false;
+    std::string storage_failure;  // run_on: what the failed storage said, when it ended the program
   };
   Run run(const std::function<void(Platform&)>& program, const std::vector<std::string>& script);
   // As run, with `before_accept(n)` called while accept n (from 1) waits, before its line is
   // typed: what another terminal does between this program's read and its write.
   Run run(const std::function<void(Platform&)>& program, const std::vector<std::string>& script,
           const std::function<void(int)>& before_accept);
+  // The program on `office` (this office's file on another engine), with this office's clock
+  // and printer; a StorageError that ends the program is caught and kept in the run.
+  // `before_accept` as in run.
+  Run run_on(Office& office, const std::function<void(Platform&)>& program, const std::vector<std::string>& script,
+             const std::function<void(int)>& before_accept);
   // A program at another terminal: its own connection to the same office file.
   Run run_elsewhere(const std::function<void(Platform&)>& program, const std::vector<std::string>& script);
 

@@ -21,7 +21,6 @@ using testing::cli;
 
 std::vector<std::string> keys_of(Office& office, const FileKind& kind) {
   IndexedFile file(office, kind);
-  file.open_input_output();
   std::string record(file.record_length(), ' ');
   std::vector<std::string> keys;
   while (file.read_next(record.data()).is_ok()) keys.push_back(record.substr(0, file.key_length()));
@@ -40,7 +39,6 @@ TEST(InitOffice, ANewOfficeHoldsTheControlRecordsAndTheAnchorOnly) {
   for (const FileKind* kind : {&kScoreFileKind, &kNetFileKind, &kPitcherFileKind})
     EXPECT_TRUE(keys_of(office, *kind).empty()) << kind->name;
   SequentialFile listing(office, kListingFileKind);
-  listing.open_input();
   std::string record(37, ' ');
   EXPECT_TRUE(listing.read(record.data()).is_end());
 }
@@ -108,7 +106,6 @@ TEST(InitOffice, TheDemoOfficeIsADayToTryTheProgramsOn) {
   std::set<char> sports;
   std::set<std::string> keys;
   LineRecord record;
-  lines.open_input_output();
   while (lines.read_next(record).is_ok())
     if (!is_control_record(record)) {
       EXPECT_EQ(record.raw(line::sched_date), "270315") << "dated by the clock";
@@ -152,7 +149,6 @@ TEST(InitOffice, TheDemoWagersAreCountedInTheSchedule) {
   init_office(db, true, test.clock());
   Office office = Office::open(db);
   LineFile lines(office);
-  lines.open_input_output();
   auto team = [&](char sport, int team_no) {
     LineRecord record;
     EXPECT_TRUE(lines.read(line_key(Sport(sport), "270315", team_no), record).is_ok()) << team_no;

@@ -26,7 +26,6 @@ const Program kTwoUnits{
     "twounits", {{Parameter::kSchedDate, ""}, {Parameter::kSport, "1"}},
     [](Platform& platform, CallParameters& params) {
       PitcherFile file(platform.office);
-      file.open_input_output();
       {
         UnitOfWork unit(platform.office);
         EXPECT_TRUE(file.write(testing::pitcher(1, "FIRST")).is_ok());

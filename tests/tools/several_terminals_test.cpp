@@ -92,11 +92,9 @@ void build_office(const std::filesystem::path& db) {
     ASSERT_TRUE(accounts.write(straight_bet({.acct_no = acct}, '3', 2, 35, 100)).is_ok());
   }
   unit.commit();
-  lines.close();
   std::istringstream nba{std::string(kNbaSchedule)};
   load_schedule(office, nba);
   UnitOfWork scoring(office);
-  lines.open_input_output();
   for (auto [team_no, score] : kNbaScores) {
     LineRecord team;
     ASSERT_TRUE(lines.read(line_key(Sport('1'), kRunDate, team_no), team).is_ok());

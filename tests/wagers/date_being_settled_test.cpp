@@ -21,7 +21,6 @@ void score_team(TestOffice& office, int team_no, Amount score) {
   team.set(line::final_score, score);
   UnitOfWork unit(office.office());
   LineFile lines(office.office());
-  lines.open_input_output();
   ASSERT_TRUE(lines.rewrite(team).is_ok());
   unit.commit();
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/storage/unit_of_work.h"
 #include "support/scripted_keys.h"
 #include "support/wager_entry.h"
 #include "wagers/wagers.h"
@@ -75,6 +76,51 @@ TEST(ImbalanceWarning, WarnsWhenTheSidesDifferByTheAmountOrMore) {
       auto rows = rows_at_accept_of(run.transcript, int(first - accepts.begin()) + 1);
       EXPECT_EQ(rows[18], row_of({{13, "Amount Imbalance "}, {30, "This Game"}})) << c.comment;
     }
+  }
+}
+
+// One sport's warning amounts set apart from the others', as `setup` keeps them.
+void set_straight_imbalance(TestOffice& office, char sport, Amount amount) {
+  UnitOfWork unit(office.office());
+  LineFile lines(office.office());
+  LineRecord control;
+  ASSERT_TRUE(lines.read(control_key(Sport(sport)), control).is_ok());
+  control.set(line::straight_imbalance, amount);
+  ASSERT_TRUE(lines.rewrite(control).is_ok());
+  unit.commit();
+}
+
+// Every leg of a parlay or teaser is warned of at the amount of the wager's sport, its first
+// team's, whatever the sport of the leg's own team.
+TEST(ImbalanceWarning, ALegIsWarnedAtTheAmountOfTheWagersSport) {
+  struct Case {
+    Typed wager;
+    Amount nba_limit, nfl_limit;
+    bool first_warns, second_warns;
+    const char* comment;
+  } cases[] = {
+      {parlay({{'1', 501}, {'3', 101}}, 100), 999999, 0, false, false,
+       "an NBA parlay: its NFL leg at the NBA's amount, no warning"},
+      {parlay({{'1', 501}, {'3', 101}}, 100), 0, 999999, true, true,
+       "an NBA parlay at an NBA amount of 0: both legs warn, the NFL one too"},
+      {teaser({{'3', 102}, {'1', 503}}, '1', 100), 0, 999999, false, false,
+       "an NFL teaser: its NBA leg at the NFL's amount, no warning"},
+  };
+  for (const Case& c : cases) {
+    TestOffice office;
+    open_entry_office(office);
+    set_straight_imbalance(office, '1', c.nba_limit);
+    set_straight_imbalance(office, '3', c.nfl_limit);
+    Typed typed = c.wager;
+    // The first leg's warning follows its key 7, the second's comes before its function keys.
+    if (c.second_warns) typed.insert(typed.end() - 1, "");
+    if (c.first_warns) typed.insert(typed.begin() + 7, "");
+    std::string sport = "1";
+    auto run = run_wagers(office, one_visit(1001, {typed}), sport);
+    ASSERT_FALSE(run.script_ended) << c.comment;
+    auto accepts = accepts_of(run.transcript);
+    int expected = int(c.first_warns) + int(c.second_warns);
+    EXPECT_EQ(std::count(accepts.begin(), accepts.end(), kWarningAccept), expected) << c.comment;
   }
 }
 
@@ -182,6 +228,52 @@ TEST(Recap, AFourTeamParlayTakesFourLinesAndAnEmptyVisitNone) {
   auto shown = rows_at_accept_of(none.transcript, 4);
   for (int r = 7; r <= 14; ++r) EXPECT_EQ(shown[r - 1], "") << "row " << r;
   EXPECT_EQ(shown[21].substr(0, 16), std::string(16, ' ')) << "the account number field is cleared";
+}
+
+// The recap pages as the office's screen always has: a wager's line is shown, and when it
+// stood on row 13 or lower the recap waits ("Enter to Continue") and starts again on row 7;
+// a further leg goes no lower than row 13, else the page waits first and the leg goes on on
+// row 7.
+TEST(Recap, AWagerOnRow13OrLowerEndsItsPageAndLegsStopAtRow13) {
+  const Typed kFiveStraights[] = {straight('1', 501, 1), straight('1', 502, 1), straight('1', 503, 1),
+                                  straight('1', 504, 1), straight('3', 101, 1)};
+  struct Case {
+    std::vector<Typed> after_five;  // what is taken after the five straights on rows 7 to 11
+    std::vector<std::vector<std::string>> pages;  // the team numbers on rows 7 to 14 at each wait
+    const char* comment;
+  } cases[] = {
+      {{straight('3', 102, 1), straight('3', 103, 1), straight('3', 104, 1)},
+       {{"501", "502", "503", "504", "101", "102", "103", ""}, {"104", "", "", "", "", "", "", ""}},
+       "seven wagers to a page: the seventh on row 13, then the wait"},
+      {{parlay({{'3', 102}, {'3', 103}, {'3', 105}, {'3', 106}}, 40)},
+       {{"501", "502", "503", "504", "101", "102", "103", ""}, {"105", "106", "", "", "", "", "", ""}},
+       "a parlay on row 12: its first leg on row 13, the next one on row 7 of the next page"},
+      {{parlay({{'3', 102}, {'3', 103}}, 40), straight('3', 104, 1)},
+       {{"501", "502", "503", "504", "101", "102", "103", "104"}, {"", "", "", "", "", "", "", ""}},
+       "a wager after a leg on row 13 is shown on row 14 and ends the page"},
+  };
+  for (const Case& c : cases) {
+    TestOffice office;
+    open_entry_office(office);
+    std::vector<Typed> wagers(std::begin(kFiveStraights), std::end(kFiveStraights));
+    wagers.insert(wagers.end(), c.after_five.begin(), c.after_five.end());
+    std::string sport = "1";
+    auto run = run_wagers(office, day_of_visits({{1001, wagers, int(c.pages.size())}}), sport);
+    ASSERT_FALSE(run.script_ended) << c.comment;
+    auto accepts = accepts_of(run.transcript);
+    std::vector<int> waits;
+    for (int n = 1; n <= int(accepts.size()); ++n)
+      if (accepts[n - 1] == "at 19,31 width 1") waits.push_back(n);
+    ASSERT_EQ(waits.size(), c.pages.size()) << c.comment << ": the pages' waits, the last the account's";
+    for (std::size_t page = 0; page < c.pages.size(); ++page) {
+      auto rows = rows_at_accept_of(run.transcript, waits[page]);
+      EXPECT_EQ(rows[18], row_of({{13, "Enter to Continue"}})) << c.comment;
+      for (int r = 7; r <= 14; ++r) {
+        std::string team = rows[r - 1].size() >= 11 ? rows[r - 1].substr(8, 3) : "";
+        EXPECT_EQ(team, c.pages[page][r - 7]) << c.comment << ": page " << page + 1 << " row " << r;
+      }
+    }
+  }
 }
 
 }  // namespace

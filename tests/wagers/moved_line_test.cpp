@@ -18,7 +18,6 @@ LineRecord lakers_of(TestOffice& office) { return office.line(line_key(Sport('1'
 void rewrite(TestOffice& office, const LineRecord& team) {
   UnitOfWork unit(office.office());
   LineFile lines(office.office());
-  lines.open_input_output();
   ASSERT_TRUE(lines.rewrite(team).is_ok());
   unit.commit();
 }

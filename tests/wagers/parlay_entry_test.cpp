@@ -262,6 +262,27 @@ TEST(ParlayEntry, TeamCountsAndSportsTheKindDoesNotTake) {
   }
 }
 
+// A round robin of another number of games is told and its count asked again in the same
+// field, the message standing while the operator types (the field, at column 29, stands on
+// its last character).
+TEST(ParlayEntry, ARoundRobinCountRefusedStandsWhileTheCountIsAskedAgain) {
+  TestOffice office;
+  open_entry_office(office);
+  std::string sport = "1";
+  Typed refused{"5", "2", "5"};
+  Typed games = round_robin({{'1', 501}, {'1', 503}, {'3', 101}}, 10, 'N');
+  refused.insert(refused.end(), games.begin() + 1, games.end());
+  auto run = run_wagers(office, one_visit(1001, {refused}), sport);
+  ASSERT_FALSE(run.script_ended);
+  auto accepts = accepts_of(run.transcript);
+  for (int n : {5, 6}) {
+    EXPECT_EQ(accepts[n - 1], "at 19,29 width 1") << "the count again, accept " << n;
+    EXPECT_EQ(rows_at_accept_of(run.transcript, n)[18], row_of({{13, "Entry Must be 3-"}})) << "accept " << n;
+  }
+  EXPECT_EQ(accepts[6], "at 7,3 width 1") << "three games: the first on row 7";
+  EXPECT_TRUE(office.has_cust(wager_key(1001, kEntryDate, Sport('1'), 501, 2))) << "the round robin is taken";
+}
+
 TEST(ParlayEntry, AParlayStartedOnRow13GoesOnPastRow14UntilItIsWritten) {
   TestOffice office;
   open_entry_office(office);

@@ -27,7 +27,6 @@ void set_counters(TestOffice& office, char sport, int team_no, Amount parlay, Am
   team.set(sport == '6' ? line::ml_action(1) : line::slot_line_action(1), action);
   UnitOfWork unit(office.office());
   LineFile lines(office.office());
-  lines.open_input_output();
   ASSERT_TRUE(lines.rewrite(team).is_ok());
   unit.commit();
 }

@@ -3,6 +3,7 @@
 // the refusals of the account, sport, team and ninth-wager steps.
 #include <gtest/gtest.h>
 
+#include "support/office_fixtures.h"
 #include "support/scripted_keys.h"
 #include "support/wager_entry.h"
 
@@ -159,6 +160,60 @@ TEST(StraightEntry, TotalChangeSetsTheTotalOnBothTeams) {
   EXPECT_EQ(wager_of(office, 1001, '1', 502).get(cust::wager_total), 2155);
 }
 
+// A line holds 99.9 in its field (sign and three digits in tenths) and a total 999.9 (four
+// digits): one typed beyond them is asked again, never cut, so the slots of the game and the
+// stake's count hold the value the operator finally typed, on both teams alike.
+TEST(StraightEntry, ALineOrTotalTypedBeyondItsFieldIsAskedAgain) {
+  struct Case {
+    Typed wager;
+    int refused_at;  // the accept that waits under the message, from 1
+    std::string wait, message, again;
+    char sport;
+    int team_no;
+    bool total;
+    Amount wager_line, wager_total;
+    Amount team_slots, partner_slots;  // line (or total) slots used afterwards
+    Amount action;                     // at the team's current slot
+    const char* comment;
+  } cases[] = {
+      {{"1", "1", "501", "20", "5", "123.4", "", "-5", "7"}, 9, "at 19,41 width 1",
+       row_of({{13, "Line Too Large"}, {28, "... Re-Enter"}}), "at 19,29 width 5", '1', 501, false, -50, 0, 2, 2, 20,
+       "123.4 would be kept as +23.4: -5 typed again takes slot 2 on both teams"},
+      {{"1", "3", "102", "20", "5", "-100", "", "-3.5", "7"}, 9, "at 19,41 width 1",
+       row_of({{13, "Line Too Large"}, {28, "... Re-Enter"}}), "at 19,29 width 5", '3', 102, false, -35, 0, 2, 2, 20,
+       "100 points is one digit too many"},
+      {{"2", "1", "502", "10", "1", "5", "2155", "", "215.5", "7"}, 10, "at 19,42 width 1",
+       row_of({{13, "Total Too Large"}, {29, "... Re-Enter"}}), "at 19,30 width 5", '1', 502, true, 0, 2155, 2, 2, 10,
+       "a total typed without its point, 2155, would be kept as 155.0"},
+      {{"3", "2", "1", "501", "40", "0", "5", "100", "", "-6", "7", "3", "101", "0", "7"}, 11, "at 19,41 width 1",
+       row_of({{13, "Line Too Large"}, {28, "... Re-Enter"}}), "at 19,29 width 5", '1', 501, false, -60, 0, 1, 1, 20,
+       "a parlay's own line: asked again too, the schedule untouched"},
+  };
+  for (const Case& c : cases) {
+    TestOffice office;
+    open_entry_office(office);
+    std::string sport = "1";
+    auto run = run_wagers(office, one_visit(1001, {c.wager}), sport);
+    ASSERT_FALSE(run.script_ended) << c.comment;
+    auto accepts = accepts_of(run.transcript);
+    ASSERT_GT(accepts.size(), std::size_t(c.refused_at)) << c.comment;
+    EXPECT_EQ(accepts[c.refused_at - 1], c.wait) << c.comment;
+    EXPECT_EQ(rows_at_accept_of(run.transcript, c.refused_at)[18], c.message) << c.comment;
+    EXPECT_EQ(accepts[c.refused_at], c.again) << c.comment << ": the value is asked again";
+    CustRecord wager = wager_of(office, 1001, c.sport, c.team_no);
+    EXPECT_EQ(wager.get(cust::wager_line), c.wager_line) << c.comment;
+    EXPECT_EQ(wager.get(cust::wager_total), c.wager_total) << c.comment;
+    LineRecord team = team_of(office, c.sport, c.team_no);
+    LineRecord partner = team_of(office, c.sport, c.team_no % 2 ? c.team_no + 1 : c.team_no - 1);
+    auto used = c.total ? line::total_slots_used : line::line_slots_used;
+    EXPECT_EQ(team.get(used), c.team_slots) << c.comment;
+    EXPECT_EQ(partner.get(used), c.partner_slots) << c.comment;
+    Amount action = c.total ? team.get(line::slot_total_action(int(team.get(line::cur_total_slot))))
+                            : team.get(line::slot_line_action(int(team.get(line::cur_line_slot))));
+    EXPECT_EQ(action, c.action) << c.comment;
+  }
+}
+
 TEST(StraightEntry, OverlaidOddsIgnoreTheSignOfTheLay) {
   TestOffice office;
   open_entry_office(office);
@@ -256,6 +311,24 @@ TEST(StraightEntry, RefusalsAskAgainWithoutWriting) {
     EXPECT_EQ(accepts_of(run.transcript), c.accepts) << c.comment;
     EXPECT_EQ(rows_at_accept_of(run.transcript, c.message_at)[18], row_of({{13, c.message}})) << c.comment;
   }
+}
+
+// The account line of row 22 belongs to the account on the screen: after "No Such Account"
+// nothing of the account served before stays there.
+TEST(StraightEntry, NoSuchAccountClearsTheAccountLineOfTheOneBefore) {
+  TestOffice office;
+  open_entry_office(office);
+  office.put(account(1010, "SMITH", -1234, 55, "261101", -20));
+  std::string sport = "1";
+  auto run = run_wagers(office, {"Y", "1010", "9", "", "2001", "9999"}, sport);
+  ASSERT_FALSE(run.script_ended);
+  ASSERT_EQ(accepts_of(run.transcript).size(), 6u);
+  auto served = rows_at_accept_of(run.transcript, 3)[21];
+  EXPECT_EQ(served, row_of({{13, "1010"}, {22, "SMITH"}, {37, "55"}, {46, "-1,234"}, {54, "*"}, {63, "-20"}}))
+      << "the fixture shows every field of the line";
+  auto after = rows_at_accept_of(run.transcript, 6);
+  EXPECT_EQ(after[18], row_of({{13, "No Such Account"}}));
+  EXPECT_EQ(after[21], "") << "name, year to date, balance, its marker and last activity cleared";
 }
 
 }  // namespace

@@ -13,10 +13,36 @@
 namespace tb {
 namespace {
 
-void restore_and_reraise(int signal_number) {
+// The signal that asked the program to end (Ctrl-C, a kill, a hang-up), noted by the handler
+// and acted on outside it: giving the terminal back is not safe inside a signal handler.
+volatile std::sig_atomic_t signal_to_end_with = 0;
+
+extern "C" void note_signal(int signal_number) { signal_to_end_with = signal_number; }
+
+constexpr int kSignalsThatEnd[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Without SA_RESTART, so that a key wait returns when the signal comes.
+void note_signals() {
+  struct sigaction action{};
+  action.sa_handler = note_signal;
+  sigemptyset(&action.sa_mask);
+  for (int signal_number : kSignalsThatEnd) sigaction(signal_number, &action, nullptr);
+}
+
+void stop_noting_signals() {
+  for (int signal_number : kSignalsThatEnd) std::signal(signal_number, SIG_DFL);
+}
+
+// The terminal given back, then the program ended by the signal as if it had no handler.
+[[noreturn]] void restore_and_reraise(int signal_number) {
   endwin();
-  std::signal(signal_number, SIG_DFL);
+  stop_noting_signals();
   std::raise(signal_number);
+  std::_Exit(128 + signal_number);
+}
+
+void end_if_signalled() {
+  if (signal_to_end_with != 0) restore_and_reraise(signal_to_end_with);
 }
 
 attr_t attribute_of(Emphasis emphasis) {
@@ -79,17 +105,14 @@ NcursesTerminal::NcursesTerminal() : screen_of_terminal_(open_terminal()) {
   noecho();
   nonl();
   keypad(stdscr, TRUE);
-  std::signal(SIGINT, restore_and_reraise);
-  std::signal(SIGTERM, restore_and_reraise);
-  std::signal(SIGHUP, restore_and_reraise);
+  note_signals();
 }
 
 NcursesTerminal::~NcursesTerminal() {
-  std::signal(SIGINT, SIG_DFL);
-  std::signal(SIGTERM, SIG_DFL);
-  std::signal(SIGHUP, SIG_DFL);
+  stop_noting_signals();
   endwin();
   delscreen(screen_of_terminal_);
+  if (signal_to_end_with != 0) std::raise(signal_to_end_with);
 }
 
 void NcursesTerminal::draw() {
@@ -101,6 +124,7 @@ void NcursesTerminal::draw() {
 }
 
 void NcursesTerminal::screen_changed() {
+  end_if_signalled();
   draw();
   refresh();
 }
@@ -122,6 +146,7 @@ void NcursesTerminal::wait_until_large_enough() {
     for (int key = 0; key != KEY_RESIZE;) {
       errno = 0;
       key = getch();
+      end_if_signalled();
       if (key == ERR && errno != EINTR) restore_and_reraise(SIGHUP);
     }
   }
@@ -142,6 +167,7 @@ std::string NcursesTerminal::read_field(const Field& field) {
     refresh();
     errno = 0;
     int key = getch();
+    end_if_signalled();
     // The input ended (the line dropped, the terminal closed) without the hang-up
     // signal: the program ends as a hang-up ends it, never waiting on a closed input.
     if (key == ERR && errno != EINTR) restore_and_reraise(SIGHUP);

@@ -34,9 +34,6 @@ class IndexedFile {
   IndexedFile(const IndexedFile&) = delete;
   IndexedFile& operator=(const IndexedFile&) = delete;
 
-  void open_input_output() { rewind(); }
-  void open_output() { empty(); }
-  void close() { rewind(); }
   // Back before the first record: the next read_next returns it.
   void rewind() { cursor_->rewind(); }
   // Every record removed (a scratch file made ready for a new run).

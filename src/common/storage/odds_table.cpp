@@ -38,7 +38,12 @@ const SportOdds* OddsTable::find(Sport sport) const {
   return &entries_[sport.index()];
 }
 
-void OddsTable::set(Sport sport, const SportOdds& odds) { entries_.at(sport.index()) = odds; }
+void OddsTable::set(Sport sport, const SportOdds& odds) {
+  entries_.at(sport.index()) = odds;
+  loaded_.at(sport.index()) = true;
+}
+
+bool OddsTable::loaded(Sport sport) const { return sport.is_known() && loaded_[sport.index()]; }
 
 OddsTable load_odds_table(LineFile& lines) {
   OddsTable table;

@@ -48,9 +48,12 @@ class OddsTable {
   // Nothing for a code other than "1" to "7".
   const SportOdds* find(Sport sport) const;
   void set(Sport sport, const SportOdds& odds);
+  // Whether the sport's entry was set: false for a sport whose control record was missing.
+  bool loaded(Sport sport) const;
 
  private:
   std::array<SportOdds, Sport::kCount> entries_{};
+  std::array<bool, Sport::kCount> loaded_{};
 };
 
 // Reads the seven control records in order; a missing one leaves its entry empty.

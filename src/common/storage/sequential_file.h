@@ -14,9 +14,6 @@ namespace tb {
 class SequentialFile {
  public:
   SequentialFile(Office& office, const FileKind& kind) : kind_(kind), cursor_(office.engine().open_sequential(kind)) {}
-  void open_output() { empty(); }
-  void open_input() { rewind(); }
-  void close() { rewind(); }
   // Every record removed (the listing made ready for a new extract).
   void empty() { cursor_->empty(); }
   // Reads from the first record again.
