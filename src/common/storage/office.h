@@ -24,6 +24,10 @@ bool names_a_server(const std::filesystem::path& office);
 // an OfficeError, when anything stands at the path.
 void create_owner_only(const std::filesystem::path& path);
 
+// The engine that keeps the office at `path`, opened on it (Office::open's): for a test
+// engine that stands in front of it.
+std::unique_ptr<StorageEngine> open_office_engine(const std::filesystem::path& path);
+
 class Office {
  public:
   // Opens an existing office; refuses a missing file, a foreign database or one lacking a file.

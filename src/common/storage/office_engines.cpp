@@ -11,10 +11,12 @@ namespace tb {
 
 bool names_a_server(const std::filesystem::path& office) { return PgEngine::names_a_server(office.string()); }
 
-Office Office::open(const std::filesystem::path& path) {
-  if (names_a_server(path)) return Office(path, PgEngine::open(path.string()));
-  return Office(path, SqliteEngine::open(path));
+std::unique_ptr<StorageEngine> open_office_engine(const std::filesystem::path& path) {
+  if (names_a_server(path)) return PgEngine::open(path.string());
+  return SqliteEngine::open(path);
 }
+
+Office Office::open(const std::filesystem::path& path) { return Office(path, open_office_engine(path)); }
 
 Office Office::create(const std::filesystem::path& path) {
   if (names_a_server(path)) return Office(path, PgEngine::create(path.string()));
