@@ -23,9 +23,17 @@ struct Options {
   }
 };
 
-std::string first_line(const char* message) {
-  std::string text = message ? message : "";
-  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+// libpq's message as one line: its hint ("Is the server running ...?") joined on.
+std::string one_line(const char* message) {
+  std::string text;
+  for (const char* c = message ? message : ""; *c; ++c) {
+    if (*c != '\n') {
+      if (*c != '\t' || text.empty() || text.back() != ' ') text.push_back(*c == '\t' ? ' ' : *c);
+      continue;
+    }
+    while (c[1] == '\t' || c[1] == ' ') ++c;
+    if (c[1]) text += "; ";
+  }
   return text;
 }
 
@@ -67,7 +75,7 @@ std::unique_ptr<PgConnection> PgConnection::connect(const std::string& address) 
   PGconn* conn = PQconnectdb(address.c_str());
   std::string shown = server_shown(address);
   if (PQstatus(conn) != CONNECTION_OK) {
-    std::string why = first_line(conn ? PQerrorMessage(conn) : "out of memory");
+    std::string why = one_line(conn ? PQerrorMessage(conn) : "out of memory");
     PQfinish(conn);
     throw OfficeError("cannot reach the office at " + shown + ": " + why);
   }
@@ -117,7 +125,7 @@ PgResult PgConnection::run(const std::string& sql, const std::vector<std::string
 }
 
 void PgConnection::fail(const PgResult& result, const char* what) const {
-  const std::string reason = first_line(result.get() ? PQresultErrorMessage(result.get()) : PQerrorMessage(conn_));
+  const std::string reason = one_line(result.get() ? PQresultErrorMessage(result.get()) : PQerrorMessage(conn_));
   if (PQstatus(conn_) == CONNECTION_BAD)
     throw StorageError("the connection to the office at " + shown_ + " was lost (" + reason +
                        "): the work under way was not kept; do it again when the server is back");

@@ -53,20 +53,28 @@ void check_version(PgConnection& connection) {
                       "): open it with the version that made it");
 }
 
+// A role without rights is told when the program starts, not halfway through a unit. Each
+// right is asked for alone: the server answers a list with whether any of them is held.
+void check_rights(PgConnection& connection, const std::string& table, std::string_view name,
+                  std::initializer_list<const char*> rights) {
+  std::string sql = "SELECT true";
+  for (const char* right : rights)
+    sql += " AND has_table_privilege(" + sql_literal(table) + ", " + sql_literal(right) + ")";
+  if (connection.exec(sql, "reading the rights on the files").bytes(0, 0) != "t")
+    throw OfficeError("the role " + connection.user() + " has no rights on " + std::string(name) +
+                      " in the office at " + connection.shown() + ": the office's owner grants them (GRANT " +
+                      "SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO " + connection.user() + ")");
+}
+
 void check_files(PgConnection& connection) {
+  check_rights(connection, kVersionTable, "the office's version", {"SELECT"});
   for (const FileKind* file : kOfficeFiles) {
     const std::string table = table_of(*file);
     PgResult regclass = connection.exec("SELECT to_regclass(" + sql_literal(table) + ")", "reading the list of files");
     if (PQgetisnull(regclass.get(), 0, 0))
       throw OfficeError("the office at " + connection.shown() + " has no " + std::string(file->name) +
                         ": restore it from a backup or create a new office with `tallybook init`");
-    PgResult rights = connection.exec("SELECT has_table_privilege(" + sql_literal(table) +
-                                          ", 'SELECT, INSERT, UPDATE, DELETE')",
-                                      "reading the rights on the files");
-    if (rights.bytes(0, 0) != "t")
-      throw OfficeError("the role " + connection.user() + " has no rights on " + std::string(file->name) +
-                        " in the office at " + connection.shown() + ": the office's owner grants them (GRANT " +
-                        "SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO " + connection.user() + ")");
+    check_rights(connection, table, file->name, {"SELECT", "INSERT", "UPDATE", "DELETE"});
   }
 }
 
@@ -75,8 +83,8 @@ void check_files(PgConnection& connection) {
 std::unique_ptr<PgEngine> PgEngine::open(const std::string& address) {
   std::unique_ptr<PgConnection> connection = PgConnection::connect(address);
   if (!has_office(*connection)) throw OfficeError(no_office(*connection));
-  check_version(*connection);
   check_files(*connection);
+  check_version(*connection);
   prepare_session(*connection);
   return std::make_unique<PgEngine>(std::move(connection), address);
 }
