@@ -27,7 +27,7 @@ std::string cluster_address(std::string_view database) {
   return "host=" + cluster_folder() + " user=postgres dbname=" + std::string(database);
 }
 
-void cluster_exec(std::string_view database, const std::string& sql) {
+std::string cluster_value(std::string_view database, const std::string& sql) {
   PGconn* conn = PQconnectdb(cluster_address(database).c_str());
   if (PQstatus(conn) != CONNECTION_OK) {
     std::string why = PQerrorMessage(conn);
@@ -37,11 +37,15 @@ void cluster_exec(std::string_view database, const std::string& sql) {
   PGresult* result = PQexec(conn, sql.c_str());
   const ExecStatusType status = PQresultStatus(result);
   std::string why = PQresultErrorMessage(result);
+  std::string value = status == PGRES_TUPLES_OK && PQntuples(result) > 0 ? PQgetvalue(result, 0, 0) : "";
   PQclear(result);
   PQfinish(conn);
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
     throw std::runtime_error("the test cluster refused " + sql + ": " + why);
+  return value;
 }
+
+void cluster_exec(std::string_view database, const std::string& sql) { cluster_value(database, sql); }
 
 ServerDatabase::ServerDatabase() {
   static std::atomic<int> made{0};

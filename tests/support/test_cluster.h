@@ -12,6 +12,8 @@ namespace tb::testing {
 std::string cluster_address(std::string_view database);
 // Runs statements as the cluster's superuser in `database`; fails the test on an error.
 void cluster_exec(std::string_view database, const std::string& sql);
+// The first value the statement answers, as text ("" when it answers no row).
+std::string cluster_value(std::string_view database, const std::string& sql);
 
 // A new, empty database on the cluster, dropped when this goes: the home of one server office.
 class ServerDatabase {
@@ -24,6 +26,7 @@ class ServerDatabase {
   // The office's address: the database on the cluster's socket.
   std::string address() const { return cluster_address(name_); }
   void exec(const std::string& sql) const { cluster_exec(name_, sql); }
+  std::string value(const std::string& sql) const { return cluster_value(name_, sql); }
 
  private:
   std::string name_;
