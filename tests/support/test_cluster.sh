@@ -7,7 +7,7 @@
 # dropped in a blink. The folder's name is written to STATE for the tests to find.
 #   test_cluster.sh start STATE | stop STATE
 set -u
-action=$1 state=$2
+action=$1 state=$2 mode=${3:-}
 
 fail() {
   echo "the test cluster could not be started: $*" >&2
@@ -31,8 +31,13 @@ start)
   chmod 700 "$folder"
   as_server "$bin/initdb" -D "$folder/data" -U postgres -A trust --no-sync >"$folder/initdb.log" 2>&1 ||
     fail "initdb failed: $(tail -n 5 "$folder/initdb.log")"
-  as_server "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -t 60 \
-    -o "-c listen_addresses='' -c unix_socket_directories='$folder' -c max_connections=300 -c fsync=off" start \
+  settings="-c listen_addresses='' -c unix_socket_directories='$folder' -c max_connections=300"
+  if [ "$mode" = durable ]; then
+    settings="$settings -c shared_buffers=1GB -c max_wal_size=8GB"
+  else
+    settings="$settings -c fsync=off"
+  fi
+  as_server "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -t 60 -o "$settings" start \
     >"$folder/pg_ctl.log" 2>&1 || fail "the server did not start: $(tail -n 5 "$folder/server.log" 2>/dev/null)"
   echo "test cluster at $folder"
   ;;
