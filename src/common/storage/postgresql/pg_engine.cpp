@@ -46,6 +46,7 @@ std::unique_ptr<SequenceCursor> PgEngine::open_sequential(const FileKind& file) 
 
 void PgEngine::begin_unit() {
   held_.flush_all();  // what the enclosing unit holds is its own, not this one's
+  forget_known_keys();
   if (depth_ > 0) {
     connection_->exec("SAVEPOINT unit_of_work", "starting a unit of work");
     ++depth_;
@@ -72,6 +73,7 @@ void PgEngine::begin_snapshot() {
 
 void PgEngine::commit_unit() {
   held_.flush_all();
+  forget_known_keys();
   connection_->exec(depth_ == 1 ? "COMMIT" : "RELEASE unit_of_work", "ending a unit of work");
   --depth_;
   bump_all_generations();
@@ -79,6 +81,7 @@ void PgEngine::commit_unit() {
 
 void PgEngine::roll_back_unit() {
   held_.drop_all();
+  forget_known_keys();
   bump_all_generations();
   // The unit is over whatever the rollback meets (a connection lost takes the unit with it).
   if (--depth_ > 0) {

@@ -20,6 +20,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "common/storage/postgresql/pg_connection.h"
@@ -67,6 +69,13 @@ class PgEngine : public StorageEngine {
   unsigned long long generation(const FileKind& file) const { return generations_[file.number]; }
   void bump_generation(const FileKind& file) { ++generations_[file.number]; }
   PgHeldChanges& held() { return held_; }
+  // The keys of a file emptied in this unit, or none: while the unit holds the write lock no
+  // other terminal changes the file, so its keys are those written here since. Forgotten
+  // at every unit boundary.
+  std::set<std::string>* known_keys(const FileKind& file) {
+    return known_keys_[file.number] ? &*known_keys_[file.number] : nullptr;
+  }
+  void know_emptied(const FileKind& file) { known_keys_[file.number].emplace(); }
 
   // The claims this engine holds, counted per lock: two claims through one connection must
   // conflict as two terminals' do, and the server's locks never conflict within a session.
@@ -80,6 +89,7 @@ class PgEngine : public StorageEngine {
   // A unit that reads one snapshot and takes no write lock: the backup's.
   void begin_snapshot();
   void bump_all_generations();
+  void forget_known_keys() { known_keys_ = {}; }
 
   std::unique_ptr<PgConnection> connection_;
   std::string address_;
@@ -87,6 +97,7 @@ class PgEngine : public StorageEngine {
   std::function<void()> files_busy_;
   PgHeldChanges held_;
   std::map<std::int64_t, LocalClaims> local_claims_;
+  std::array<std::optional<std::set<std::string>>, 6> known_keys_;
   int depth_ = 0;
 };
 
