@@ -119,7 +119,10 @@ FileStatus PgCursor::start(std::string_view key, StartMode mode) {
   // A start ahead inside the batch (past what this cursor holds) needs no fetch.
   int row = engine_.held().holds_from(kind_, key) ? -1 : row_in_batch(key);
   if (row < 0) {
-    drop_batch();
+    // A walk that skips ahead goes on growing its batches; a start back begins small again.
+    const bool skips_ahead = batch_ && ahead_of_position(key);
+    batch_.reset();
+    if (!skips_ahead) batch_size_ = 0;
     fetch(key, true);
     row = 0;
   }
