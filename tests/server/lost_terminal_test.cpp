@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "common/storage/date_claim.h"
 #include "support/cli.h"
 #include "support/fresh_folder.h"
 #include "support/killed_program.h"
@@ -113,6 +114,26 @@ TEST(LostTerminal, ATerminalKilledMidRunLeavesNothingOfIt) {
   office.exec("DROP TRIGGER cut ON custfile");
   EXPECT_EQ(settle(office.address(), folder).status, 0);
   EXPECT_TRUE(exports_of(office.address()) == settled) << "settled again, in full";
+  std::filesystem::remove_all(folder);
+}
+
+TEST(LostTerminal, AKilledTerminalsDateClaimGoesWithItsConnection) {
+  const auto folder = fresh_folder();
+  ServerDatabase office;
+  a_day_to_settle(office.address(), folder);
+  Office here = Office::open(office.address());
+  {
+    // Wager entry keeps the date, claims it and waits for the first account.
+    ProgramProcess terminal(office.address(), folder / "screens", {"wagers", "  ", "261222", "1"});
+    terminal.type("Y\n");
+    ASSERT_TRUE(wait_for([&] { return !DateClaim(here, DateWork::kSettlement, "261222").held(); }))
+        << "wager entry claimed the date";
+    DateClaim refused(here, DateWork::kSettlement, "261222");
+    EXPECT_EQ(refused.in_the_way(), DateWork::kWagerEntry);
+    EXPECT_TRUE(terminal.kill_now());
+  }
+  EXPECT_TRUE(wait_for([&] { return DateClaim(here, DateWork::kSettlement, "261222").held(); }))
+      << "the server released the killed terminal's claim";
   std::filesystem::remove_all(folder);
 }
 
