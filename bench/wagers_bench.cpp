@@ -130,6 +130,9 @@ int main() {
     unit.commit();
   }
   std::cout << "wagers office: " << 1 + kAccounts * (1L + kWagersPerAccount) << " CUSTFILE records\n";
+  // The same office on the server, loaded before the day is typed on the file.
+  bench::BenchCluster cluster;
+  bench::load_server_office(folder / "office.db", "wagers_office");
   Office office = Office::open(folder / "office.db");
   const auto wal = folder / "office.db-wal";
   double unit = unit_ms(office, wal, false);
@@ -145,8 +148,6 @@ int main() {
             << wager - unit << " ms beyond a bare unit, so about " << durable + wager - unit
             << " ms synced; " << handles << " in the straight handles (23000 typed)\n";
 
-  bench::BenchCluster cluster;
-  bench::load_server_office(folder / "office.db", "wagers_office");
   Office server = Office::open(bench::server_address("wagers_office"));
   const double server_unit = unit_ms(server, {}, false);
   Amount server_handles = 0;
