@@ -126,9 +126,14 @@ TEST(LostTerminal, AKilledTerminalsDateClaimGoesWithItsConnection) {
     // Wager entry keeps the date, claims it and waits for the first account.
     ProgramProcess terminal(office.address(), folder / "screens", {"wagers", "  ", "261222", "1"});
     terminal.type("Y\n");
-    ASSERT_TRUE(wait_for([&] { return !DateClaim(here, DateWork::kSettlement, "261222").held(); }))
-        << "wager entry claimed the date";
+    // Watched on the server, not by claiming: a settlement claim tried meanwhile would
+    // turn the wager entry away.
+    const std::string entry_claims = "SELECT count(*) FROM pg_locks l JOIN pg_database d ON d.oid = l.database "
+                                     "WHERE d.datname = '" + office.name() + "' AND l.locktype = 'advisory' "
+                                     "AND l.mode = 'ShareLock' AND l.granted";
+    ASSERT_TRUE(wait_for([&] { return office.value(entry_claims) == "1"; })) << "wager entry claimed the date";
     DateClaim refused(here, DateWork::kSettlement, "261222");
+    EXPECT_FALSE(refused.held());
     EXPECT_EQ(refused.in_the_way(), DateWork::kWagerEntry);
     EXPECT_TRUE(terminal.kill_now());
   }
