@@ -39,8 +39,8 @@ class FailingEngine : public StorageEngine {
   void when_files_busy(std::function<void()> tell_operator) override {
     engine_->when_files_busy(std::move(tell_operator));
   }
+  DateClaimAnswer claim_date(DateWork work, std::string_view date) override { return engine_->claim_date(work, date); }
   void back_up(const std::filesystem::path& dest) override { engine_->back_up(dest); }
-  ClaimAnswer claim_date(DateWork work, std::string_view date) override { return engine_->claim_date(work, date); }
 
  private:
   bool in_chosen_unit() const { return depth_ > 0 && (unit_ == 0 || units_ == unit_); }

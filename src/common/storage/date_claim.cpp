@@ -2,11 +2,8 @@
 
 namespace tb {
 
-DateClaim::DateClaim(Office& office, DateWork work, std::string_view date) {
-  ClaimAnswer answer = office.engine().claim_date(work, date);
-  held_ = std::move(answer.held);
-  in_the_way_ = answer.in_the_way;
-}
+DateClaim::DateClaim(Office& office, DateWork work, std::string_view date)
+    : answer_(office.engine().claim_date(work, date)) {}
 
 DateClaim::DateClaim(DateClaim&& other) noexcept = default;
 

@@ -4,15 +4,12 @@
 // it is open (a run must not grade a game whose first score is typed and whose second is
 // not yet, nor miss a wager being taken).
 //
-// The office's engine keeps the claim as a lock that the system releases when the program
-// ends in any way, a kill included: there is no flag in a file for anyone to clear.
+// The office's engine holds the claim while the DateClaim lives, and lets it go when the
+// program ends in any way, a kill included: there is no flag in a file for anyone to clear.
 #pragma once
 
-#include <memory>
-#include <optional>
 #include <string_view>
 
-#include "common/storage/date_work.h"
 #include "common/storage/office.h"
 
 namespace tb {
@@ -23,16 +20,14 @@ class DateClaim {
   DateClaim(Office& office, DateWork work, std::string_view date);
   DateClaim(DateClaim&& other) noexcept;
   DateClaim& operator=(DateClaim&&) = delete;
-  DateClaim(const DateClaim&) = delete;
   ~DateClaim();
 
-  bool held() const { return !in_the_way_; }
+  bool held() const { return answer_.hold != nullptr; }
   // When not held: what another terminal has open on the date.
-  DateWork in_the_way() const { return *in_the_way_; }
+  DateWork in_the_way() const { return answer_.in_the_way; }
 
  private:
-  std::unique_ptr<HeldClaim> held_;
-  std::optional<DateWork> in_the_way_;
+  DateClaimAnswer answer_;
 };
 
 }  // namespace tb

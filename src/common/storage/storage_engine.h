@@ -1,8 +1,8 @@
 // What an office asks of the engine that keeps its files: open files with a position in them,
 // accesses by key and by position that answer with a file status, the units of work, the
-// wait for another terminal, and a copy of the whole office. Everything above this line
-// (the files, the unit of work, the office, every program) works through it alone; an
-// engine's own connection, statements and errors stay behind it.
+// wait for another terminal, the claims on a schedule date, and a copy of the whole office.
+// Everything above this line (the files, the unit of work, the office, every program) works
+// through it alone; an engine's own connection, statements and errors stay behind it.
 //
 // An engine reports a failure of the storage itself (a damaged office, a full disk, another
 // terminal holding the files too long) by throwing StorageError or StorageBusy
@@ -13,11 +13,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "common/records/file_kind.h"
-#include "common/storage/date_work.h"
 #include "common/storage/file_status.h"
 
 namespace tb {
@@ -61,17 +59,18 @@ class SequenceCursor {
   virtual void empty() = 0;
 };
 
-// A claim on a schedule date, held while it lives and released by the system when its
-// program ends in any way (common/storage/date_claim.h says what the claims mean).
-class HeldClaim {
+// What a terminal has open on one schedule date (common/storage/date_claim.h).
+enum class DateWork { kScoreEntry, kWagerEntry, kSettlement };
+
+// A date claimed, held while it lives.
+class DateHold {
  public:
-  virtual ~HeldClaim() = default;
+  virtual ~DateHold() = default;
 };
 
-// The answer to a claim: held, or what another terminal has open on the date.
-struct ClaimAnswer {
-  std::unique_ptr<HeldClaim> held;
-  std::optional<DateWork> in_the_way;
+struct DateClaimAnswer {
+  std::unique_ptr<DateHold> hold;               // none: refused
+  DateWork in_the_way = DateWork::kSettlement;  // when refused: what another terminal has open
 };
 
 class StorageEngine {
@@ -95,15 +94,17 @@ class StorageEngine {
   // waits on.
   virtual void when_files_busy(std::function<void()> tell_operator) = 0;
 
+  // Claims `date` (six characters) for `work` at once, never waiting. Score entries and
+  // wager entries of a date are held at any number of terminals together; a settlement of
+  // the date is held alone, refused while any entry of it is held, and refuses every entry
+  // while it is held. Claims are seen by every program on the office, whatever its
+  // connection, and a program that ends in any way, a kill included, holds none.
+  virtual DateClaimAnswer claim_date(DateWork work, std::string_view date) = 0;
+
   // A consistent copy of the office at `dest`, a new file (refused when anything stands
   // there), taken while other terminals go on working: every unit committed when it began,
   // none still open. A copy that could not be finished is removed.
   virtual void back_up(const std::filesystem::path& dest) = 0;
-
-  // Claims `date` (six characters) for `work`, at once, without waiting: entries of a date
-  // share it with each other, a settlement has it alone. Two claims through one engine
-  // conflict as claims of two terminals do.
-  virtual ClaimAnswer claim_date(DateWork work, std::string_view date) = 0;
 };
 
 }  // namespace tb

@@ -28,7 +28,7 @@ void server_unlock(PgConnection& connection, std::int64_t key, bool exclusive) {
 }
 
 // The locks of one claim, released when it ends.
-class ServerClaim : public HeldClaim {
+class ServerClaim : public DateHold {
  public:
   ServerClaim(PgEngine& engine, bool exclusive) : engine_(engine), exclusive_(exclusive) {}
   ServerClaim(const ServerClaim&) = delete;
@@ -76,24 +76,31 @@ DateWork holder(PgEngine& engine, std::int64_t key, DateWork entry) {
 
 }  // namespace
 
-ClaimAnswer PgEngine::claim_date(DateWork work, std::string_view date) {
+DateClaimAnswer PgEngine::claim_date(DateWork work, std::string_view date) {
   const std::int64_t scores = scores_key(date), wagers = scores + 1;
   auto claim = std::make_unique<ServerClaim>(*this, work == DateWork::kSettlement);
-  ClaimAnswer answer;
+  DateClaimAnswer answer;
+  bool held = true;
   switch (work) {
     case DateWork::kScoreEntry:
-      if (!claim->take(scores)) answer.in_the_way = DateWork::kSettlement;
+      held = claim->take(scores);
       break;
     case DateWork::kWagerEntry:
-      if (!claim->take(wagers)) answer.in_the_way = DateWork::kSettlement;
+      held = claim->take(wagers);
       break;
     case DateWork::kSettlement:
-      if (!claim->take(scores)) answer.in_the_way = holder(*this, scores, DateWork::kScoreEntry);
-      else if (!claim->take(wagers)) answer.in_the_way = holder(*this, wagers, DateWork::kWagerEntry);
+      if (!claim->take(scores)) {
+        held = false;
+        answer.in_the_way = holder(*this, scores, DateWork::kScoreEntry);
+      } else if (!claim->take(wagers)) {
+        held = false;
+        answer.in_the_way = holder(*this, wagers, DateWork::kWagerEntry);
+      }
       break;
   }
-  // Nothing of a refused claim stays held: the claim lets go of the part it had.
-  if (!answer.in_the_way) answer.held = std::move(claim);
+  // Nothing of a refused claim stays held: the claim lets go of the part it had. An entry
+  // is refused only by a settlement.
+  if (held) answer.hold = std::move(claim);
   return answer;
 }
 

@@ -57,7 +57,8 @@ class PgEngine : public StorageEngine {
   // A new office at `dest` (a file, or another server's empty database) filled from one
   // snapshot of this office, read on a connection of its own while the terminals work.
   void back_up(const std::filesystem::path& dest) override;
-  ClaimAnswer claim_date(DateWork work, std::string_view date) override;
+  // Session-level advisory locks, released by the server with the connection (pg_date_claims.cpp).
+  DateClaimAnswer claim_date(DateWork work, std::string_view date) override;
 
   // For the engine's cursors.
   PgConnection& connection() { return *connection_; }

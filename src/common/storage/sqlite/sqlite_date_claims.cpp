@@ -1,12 +1,12 @@
-// The date claims of an office file: advisory locks on the claims file beside it (the
-// office file's name with "-claims"). Each date has two bytes of it: one for its score
-// entry, one for its wager entry. An entry takes a shared lock on its byte, a settlement an
-// exclusive lock on both.
+// The SQLite engine's date claims: advisory locks on the office's claims file (the office
+// file's name with "-claims"). The system releases a lock when its process ends in any
+// way, so a killed terminal leaves no claim behind.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "common/storage/sqlite/sqlite_engine.h"
@@ -15,6 +15,8 @@
 namespace tb {
 namespace {
 
+// Each date has two bytes of the claims file: one for its score entry, one for its wager
+// entry. An entry takes a shared lock on its byte, a settlement an exclusive lock on both.
 // The date's six bytes, read as one number, place them, so no two dates share a byte.
 off_t first_byte(std::string_view date) {
   off_t number = 0;
@@ -47,14 +49,13 @@ DateWork holder(int fd, short type, off_t byte, DateWork entry) {
   return DateWork::kSettlement;
 }
 
-// The claims file held open: its locks go when it is closed.
-class ClaimsFile : public HeldClaim {
+// The claims file open with the claim's locks on it.
+class LockedDate : public DateHold {
  public:
-  explicit ClaimsFile(int fd) : fd_(fd) {}
-  ClaimsFile(const ClaimsFile&) = delete;
-  ClaimsFile& operator=(const ClaimsFile&) = delete;
-  ~ClaimsFile() override { ::close(fd_); }
-  int fd() const { return fd_; }
+  explicit LockedDate(int fd) : fd_(fd) {}
+  LockedDate(const LockedDate&) = delete;
+  LockedDate& operator=(const LockedDate&) = delete;
+  ~LockedDate() override { ::close(fd_); }
 
  private:
   int fd_;
@@ -62,28 +63,27 @@ class ClaimsFile : public HeldClaim {
 
 }  // namespace
 
-ClaimAnswer SqliteEngine::claim_date(DateWork work, std::string_view date) {
+DateClaimAnswer SqliteEngine::claim_date(DateWork work, std::string_view date) {
   const std::string path = path_.string() + "-claims";
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) throw OfficeError("cannot open the claims file " + path + ": " + std::strerror(errno));
-  auto file = std::make_unique<ClaimsFile>(fd);
   const off_t scores = first_byte(date), wagers = scores + 1;
-  ClaimAnswer answer;
+  std::optional<DateWork> in_the_way;
   switch (work) {
     case DateWork::kScoreEntry:
-      if (!try_lock(fd, F_RDLCK, scores)) answer.in_the_way = DateWork::kSettlement;
+      if (!try_lock(fd, F_RDLCK, scores)) in_the_way = DateWork::kSettlement;
       break;
     case DateWork::kWagerEntry:
-      if (!try_lock(fd, F_RDLCK, wagers)) answer.in_the_way = DateWork::kSettlement;
+      if (!try_lock(fd, F_RDLCK, wagers)) in_the_way = DateWork::kSettlement;
       break;
     case DateWork::kSettlement:
-      if (!try_lock(fd, F_WRLCK, scores)) answer.in_the_way = holder(fd, F_WRLCK, scores, DateWork::kScoreEntry);
-      else if (!try_lock(fd, F_WRLCK, wagers)) answer.in_the_way = holder(fd, F_WRLCK, wagers, DateWork::kWagerEntry);
+      if (!try_lock(fd, F_WRLCK, scores)) in_the_way = holder(fd, F_WRLCK, scores, DateWork::kScoreEntry);
+      else if (!try_lock(fd, F_WRLCK, wagers)) in_the_way = holder(fd, F_WRLCK, wagers, DateWork::kWagerEntry);
       break;
   }
-  // Nothing of a refused claim stays held: the file closes with the part it had.
-  if (!answer.in_the_way) answer.held = std::move(file);
-  return answer;
+  if (!in_the_way) return {std::make_unique<LockedDate>(fd)};
+  ::close(fd);  // nothing of a refused claim stays held
+  return {nullptr, *in_the_way};
 }
 
 }  // namespace tb

@@ -1,7 +1,7 @@
 // The SQLite engine of an office: one connection to the office's database file, the
 // statements kept for its life, a change counter per file so that open read-next cursors
-// know to seek again, the units of work as transactions, and the held rewrites of its
-// cursors. Nothing above the storage floor includes this header.
+// know to seek again, the units of work as transactions, the date claims, and the held
+// rewrites of its cursors. Nothing above the storage floor includes this header.
 #pragma once
 
 #include <sqlite3.h>
@@ -40,9 +40,9 @@ class SqliteEngine : public StorageEngine {
   void commit_unit() override;
   void roll_back_unit() override;
   void when_files_busy(std::function<void()> tell_operator) override { files_busy_ = std::move(tell_operator); }
+  // Advisory locks on the claims file beside the office file (sqlite_date_claims.cpp).
+  DateClaimAnswer claim_date(DateWork work, std::string_view date) override;
   void back_up(const std::filesystem::path& dest) override;
-  // A claim is a lock on the claims file beside the office file.
-  ClaimAnswer claim_date(DateWork work, std::string_view date) override;
 
   // For the engine's cursors (and the tests that reach under them).
   sqlite3* db() const { return db_; }
