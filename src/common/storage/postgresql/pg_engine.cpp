@@ -9,8 +9,9 @@
 namespace tb {
 namespace {
 
-// The office's write lock: a transaction-level advisory lock, this key of the database's
-// own (the claims use the other, one-number form of key).
+// The office's write lock: a transaction-level advisory lock in the office's database,
+// keyed ("TLYB", 0) in the two-number form of key (the date claims use the one-number form,
+// a space of keys of its own).
 constexpr const char* kBeginWithWriteLock = "BEGIN; SELECT pg_advisory_xact_lock(1414289730, 0)";
 
 }  // namespace
@@ -26,9 +27,10 @@ bool PgEngine::names_a_server(const std::string& address) {
   if (address.find('=') == std::string::npos) return false;
   char* error = nullptr;
   PQconninfoOption* options = PQconninfoParse(address.c_str(), &error);
+  const bool parsed = options != nullptr;
   PQfreemem(error);
   PQconninfoFree(options);
-  return options != nullptr;
+  return parsed;
 }
 
 PgEngine::PgEngine(std::unique_ptr<PgConnection> connection, std::string address)
