@@ -83,7 +83,11 @@ std::vector<std::vector<std::string>> every_record(Office& office) {
 
 TestOffice::TestOffice(std::string_view now)
     : folder_(new_folder()),
+#ifdef TALLYBOOK_TEST_ON_SERVER
+      db_(database_.address()),
+#else
       db_(folder_ / "office.db"),
+#endif
       clock_(Clock::fixed(now)),
       printer_(folder_ / "print", clock_),
       office_(std::make_unique<Office>(Office::create(db_))) {}
