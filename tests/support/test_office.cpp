@@ -4,17 +4,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <random>
 
 namespace tb::testing {
 namespace {
-
-std::filesystem::path new_folder() {
-  std::random_device seed;
-  auto base = std::filesystem::temp_directory_path() / ("tallybook-test-" + std::to_string(seed()));
-  std::filesystem::create_directories(base);
-  return base;
-}
 
 // The scripted terminal that lets the test act while an accept waits.
 class HookedTerminal : public ScriptedTerminal {
@@ -62,17 +54,10 @@ std::vector<std::string> records_of(Office& office, const FileKind& kind) {
 }
 
 TestOffice::TestOffice(std::string_view now)
-    : folder_(new_folder()),
-      db_(folder_ / "office.db"),
+    : db_(folder_ / "office.db"),
       clock_(Clock::fixed(now)),
       printer_(folder_ / "print", clock_),
       office_(std::make_unique<Office>(Office::create(db_))) {}
-
-TestOffice::~TestOffice() {
-  office_.reset();
-  std::error_code ec;
-  std::filesystem::remove_all(folder_, ec);
-}
 
 void TestOffice::put(const LineRecord& record) {
   LineFile file(*office_);

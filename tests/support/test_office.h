@@ -14,6 +14,7 @@
 #include "common/screen/scripted_terminal.h"
 #include "common/storage/indexed_file.h"
 #include "common/storage/office.h"
+#include "support/fresh_folder.h"
 
 namespace tb::testing {
 
@@ -24,10 +25,9 @@ class TestOffice {
  public:
   // A new, empty office (every file present, no records) with the clock at `now` (YYMMDDHHMM).
   explicit TestOffice(std::string_view now = "2612221030");
-  ~TestOffice();
 
   Office& office() { return *office_; }
-  const std::filesystem::path& folder() const { return folder_; }
+  const std::filesystem::path& folder() const { return folder_.path(); }
   const std::filesystem::path& db_path() const { return db_; }
   const Clock& clock() const { return clock_; }
   const Printer& printer() const { return printer_; }
@@ -60,7 +60,8 @@ class TestOffice {
   std::vector<std::string> printed() const;
 
  private:
-  std::filesystem::path folder_, db_;
+  FreshFolder folder_;  // first made, last removed: after the office is closed
+  std::filesystem::path db_;
   Clock clock_;
   Printer printer_;
   std::unique_ptr<Office> office_;
