@@ -42,7 +42,7 @@ std::vector<std::string> account_file(const std::filesystem::path& db) {
 }
 
 TEST(WagerPurgeKilled, LeavesEveryRecordInPlaceAndTheNextPurgeDeletesInFull) {
-  auto folder = fresh_folder();
+  FreshFolder folder;
   auto db = folder / "office.db", transcript = folder / "screens.txt";
   auto wal = std::filesystem::path(db.string() + "-wal");
   build_office(db);
@@ -69,8 +69,6 @@ TEST(WagerPurgeKilled, LeavesEveryRecordInPlaceAndTheNextPurgeDeletesInFull) {
   EXPECT_TRUE(transcript_shows(folder / "done.txt", "(  6000 Records)")) << "36,000 kept in four digits";
   const std::vector<std::string> after = account_file(db);
   EXPECT_EQ(after.size(), 1u + kAccounts * (1u + kNewWagers)) << "the anchor, the masters and the 20th's wagers";
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
 }
 
 }  // namespace

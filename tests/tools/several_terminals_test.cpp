@@ -343,7 +343,8 @@ bool wager_entry_under_way(const std::filesystem::path& folder) {
 TEST(SeveralTerminals, EveryBalanceEqualsItsPostingsAndNothingTypedIsLost) {
   constexpr int kRounds = 4;
   for (int round = 1; round <= kRounds; ++round) {
-    auto folder = fresh_folder();
+    FreshFolder scratch;
+    const std::filesystem::path& folder = scratch.path();
     auto db = folder / "office.db";
     build_office(db);
     auto terminals = the_terminals();
@@ -376,13 +377,11 @@ TEST(SeveralTerminals, EveryBalanceEqualsItsPostingsAndNothingTypedIsLost) {
     check_settlement_run(folder / "settle-again.screens", round);
     if (terminals.back().name == during.name) check_settlement_run(folder / (during.name + ".screens"), round);
     check_office(db, round, took_wagers(folder, "wagers"), took_wagers(folder, "wagers-again"));
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
   }
 }
 
 TEST(SeveralTerminals, AKilledScoreEntryLeavesNoClaimOnItsDate) {
-  auto folder = fresh_folder();
+  FreshFolder folder;
   auto db = folder / "office.db", transcript = folder / "scores.screens";
   build_office(db);
   int fds[2];
@@ -410,8 +409,6 @@ TEST(SeveralTerminals, AKilledScoreEntryLeavesNoClaimOnItsDate) {
   close(fds[1]);
   Office office = Office::open(db);
   EXPECT_TRUE(DateClaim(office, DateWork::kSettlement, kRunDate).held()) << "the killed entry's claim went with it";
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
 }
 
 }  // namespace
