@@ -98,7 +98,7 @@ double unit_ms(Office& office, const std::filesystem::path& wal, bool sync) {
 
 int main() {
   using namespace tb;
-  auto folder = testing::fresh_folder();
+  testing::FreshFolder folder;
   {
     Office office = Office::create(folder / "office.db");
     UnitOfWork unit(office);
@@ -137,7 +137,5 @@ int main() {
   std::cout << "a straight bet typed, its unit and counters (recaps included): " << wager << " ms, "
             << wager - unit << " ms beyond a bare unit, so about " << durable + wager - unit
             << " ms synced; " << handles << " in the straight handles (23000 typed)\n";
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
   return 0;
 }

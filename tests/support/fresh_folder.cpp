@@ -4,18 +4,10 @@
 
 #include <cerrno>
 #include <iostream>
-#include <random>
 #include <string>
 #include <system_error>
 
 namespace tb::testing {
-
-std::filesystem::path fresh_folder() {
-  std::random_device seed;
-  auto folder = std::filesystem::temp_directory_path() / ("tallybook-" + std::to_string(seed()));
-  std::filesystem::create_directories(folder);
-  return folder;
-}
 
 FreshFolder::FreshFolder() {
   std::string name = (std::filesystem::temp_directory_path() / "tallybook-XXXXXX").string();

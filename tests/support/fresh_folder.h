@@ -8,8 +8,6 @@
 
 namespace tb::testing {
 
-std::filesystem::path fresh_folder();
-
 class FreshFolder {
  public:
   FreshFolder();
