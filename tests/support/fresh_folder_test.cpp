@@ -2,6 +2,7 @@
 // it when it goes out of scope.
 #include "support/fresh_folder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -9,6 +10,8 @@
 
 namespace tb::testing {
 namespace {
+
+using ::testing::StartsWith;
 
 TEST(FreshFolder, EachIsNewAndEmptyUnderTheTemporaryFolder) {
   const char* was = getenv("TMPDIR");
@@ -20,7 +23,7 @@ TEST(FreshFolder, EachIsNewAndEmptyUnderTheTemporaryFolder) {
     EXPECT_NE(first.path(), second.path());
     for (const FreshFolder* folder : {&first, &second}) {
       EXPECT_EQ(folder->path().parent_path(), tmpdir.path());
-      EXPECT_TRUE(folder->path().filename().string().starts_with("tallybook-")) << folder->path();
+      EXPECT_THAT(folder->path().filename().string(), StartsWith("tallybook-"));
       EXPECT_TRUE(std::filesystem::is_directory(folder->path()));
       EXPECT_TRUE(std::filesystem::is_empty(folder->path())) << folder->path();
     }
