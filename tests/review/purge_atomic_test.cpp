@@ -4,7 +4,6 @@
 // a fraction of the purge's time before its commit.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "common/storage/unit_of_work.h"
@@ -62,10 +61,10 @@ TEST(WagerPurgeKilled, LeavesEveryRecordInPlaceAndTheNextPurgeDeletesInFull) {
     std::ofstream script(folder / "script.txt");
     script << "1\n\n";
   }
-  std::string command = std::string(TALLYBOOK_BINARY) + " --db " + db.string() + " --script " +
-                        (folder / "script.txt").string() + " --screens " + (folder / "done.txt").string() +
-                        " review '  ' 261215 3 C";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  Ended purged = run_to_end({.args = {TALLYBOOK_BINARY, "--db", db.string(), "--script",
+                                      (folder / "script.txt").string(), "--screens", (folder / "done.txt").string(),
+                                      "review", "  ", "261215", "3", "C"}});
+  ASSERT_EQ(purged.status, 0) << purged.output;
   EXPECT_TRUE(transcript_shows(folder / "done.txt", "(  6000 Records)")) << "36,000 kept in four digits";
   const std::vector<std::string> after = account_file(db);
   EXPECT_EQ(after.size(), 1u + kAccounts * (1u + kNewWagers)) << "the anchor, the masters and the 20th's wagers";

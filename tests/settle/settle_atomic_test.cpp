@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 
 #include "common/storage/storage.h"
@@ -76,9 +75,9 @@ TEST(SettleKilledMidRun, LeavesTheFilesAsBeforeAndTheNextRunSettlesInFull) {
     std::ofstream script(folder / "script.txt");
     script << "D\n\n\n\nY\nY\nP\n\n";
   }
-  std::string command = std::string(TALLYBOOK_BINARY) + " --db " + db.string() + " --script " +
-                        (folder / "script.txt").string() + " settle '  ' " + std::string(kRunDate) + " ' ' ' '";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  Ended settled = run_to_end({.args = {TALLYBOOK_BINARY, "--db", db.string(), "--script",
+                                       (folder / "script.txt").string(), "settle", "  ", std::string(kRunDate), " ", " "}});
+  ASSERT_EQ(settled.status, 0) << settled.output;
   Office office = Office::open(db);
   CustFile accounts(office);
   CustRecord record;
