@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "ledger/ledger_run.h"
 #include "menu/menu_screen.h"
 #include "support/office_fixtures.h"
+#include "support/process.h"
 #include "support/wager_entry.h"
 #include "tools/programs.h"
 
@@ -222,10 +222,12 @@ TEST(OfficeMenu, CommandLineWithoutAProgramRunsTheMenu) {
   TestOffice office;
   const auto script = office.folder() / "script.txt";
   std::ofstream(script) << "99\n";
-  for (const std::string words : {"", " menu"}) {
-    const std::string command = std::string(TALLYBOOK_BINARY) + " --db " + office.db_path().string() + " --script " +
-                                script.string() + " --screens " + (office.folder() / "screens.txt").string() + words;
-    ASSERT_EQ(std::system(command.c_str()), 0) << words;
+  for (const std::string words : {"", "menu"}) {
+    std::vector<std::string> args = {TALLYBOOK_BINARY, "--db", office.db_path().string(), "--script", script.string(),
+                                     "--screens", (office.folder() / "screens.txt").string()};
+    if (!words.empty()) args.push_back(words);
+    Ended menu = run_to_end({.args = args});
+    EXPECT_EQ(menu.status, 0) << words << "\n" << menu.output;
     std::ifstream screens(office.folder() / "screens.txt");
     std::string text((std::istreambuf_iterator<char>(screens)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("OFFICE MENU"), std::string::npos) << words;
