@@ -1,7 +1,9 @@
 // The operator's terminal on a pseudo-terminal of a chosen size: a screen smaller than the
 // office's 80x24 gets a clear message and status 2 instead of a broken screen.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -128,15 +130,27 @@ TEST(NcursesTerminal, AnInputThatEndsEndsTheProgramAsAHangUp) {
 
 TEST(NcursesTerminal, AnInputThatIsNoTerminalIsAOneLineError) {
   testing::TestOffice office;
-  // A program spinning on the input that never comes is stopped by its limit of CPU time.
-  std::string line = "ulimit -t 20; TERM=xterm " TALLYBOOK_BINARY " --db " + office.db_path().string() +
-                     " ledger 06 </dev/null 2>&1";
+  const auto said = office.folder() / "said.txt";
+  pid_t child = fork();
+  if (child == 0) {
+    rlimit cpu{20, 20};  // a program spinning on the input that never comes is stopped by its limit of CPU time
+    setrlimit(RLIMIT_CPU, &cpu);
+    int nothing = open("/dev/null", O_RDONLY), told = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(nothing, STDIN_FILENO);
+    dup2(told, STDOUT_FILENO);
+    dup2(told, STDERR_FILENO);
+    setenv("TERM", "xterm", 1);
+    execl(TALLYBOOK_BINARY, "tallybook", "--db", office.db_path().c_str(), "ledger", "06", nullptr);
+    _exit(127);
+  }
+  ASSERT_GT(child, 0);
   int status = 0;
-  const std::string said = testing::output_of(line, &status);
-  ASSERT_TRUE(WIFEXITED(status));
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 2);
-  EXPECT_EQ(said, "tallybook: standard input is not a terminal: run the program at the operator's terminal, "
-                  "or give it a script with --script FILE\n");
+  EXPECT_EQ(testing::file_bytes(said),
+            "tallybook: standard input is not a terminal: run the program at the operator's terminal, "
+            "or give it a script with --script FILE\n");
 }
 
 }  // namespace
