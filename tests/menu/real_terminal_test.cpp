@@ -203,8 +203,8 @@ TEST(RealTerminal, DemoOfficeMenuIntoWagerEntryTakesAStraightBet) {
   ASSERT_FALSE(HasFailure()) << "init --demo";
   TmuxPane tmux(scratch.folder());
   std::string why;
-  if (!tmux.start(demo_tallybook(scratch), why))
-    GTEST_SKIP() << "tmux cannot start a session here: " << why;
+  ASSERT_TRUE(tmux.start(demo_tallybook(scratch), why))
+      << "tmux cannot start a session here: " << why;
 
   tmux.wait_for("Function ?");
   tmux.keys("01");
