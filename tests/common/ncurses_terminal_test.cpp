@@ -1,6 +1,7 @@
 // The operator's terminal on a pseudo-terminal of a chosen size: a screen smaller than the
 // office's 80x24 gets a clear message and status 2 instead of a broken screen.
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <sys/resource.h>
@@ -16,6 +17,8 @@
 
 namespace tb {
 namespace {
+
+using ::testing::HasSubstr;
 
 struct TerminalRun {
   int status;
@@ -86,8 +89,8 @@ TEST(NcursesTerminal, CtrlCRestoresTheTerminal) {
   TerminalRun run = run_on_terminal(office, 80, 24, "06", "Y/N", "\x03");
   EXPECT_EQ(run.status, 128 + SIGINT) << run.shown;
   auto asked = run.shown.find("Y/N");
-  ASSERT_NE(asked, std::string::npos) << run.shown;
-  EXPECT_NE(run.shown.find(kLeaveScreen, asked), std::string::npos) << "the screen is left after Ctrl-C";
+  ASSERT_THAT(run.shown, HasSubstr("Y/N"));
+  EXPECT_THAT(run.shown.substr(asked), HasSubstr(std::string(kLeaveScreen))) << "the screen is left after Ctrl-C";
 }
 
 // Keys typed on a terminal that then goes away without the hang-up signal (standard input
@@ -117,7 +120,7 @@ TEST(NcursesTerminal, AnInputThatEndsEndsTheProgramAsAHangUp) {
   char buffer[1024];
   for (ssize_t n; shown.find("Y/N") == std::string::npos && (n = read(screen_master, buffer, sizeof buffer)) > 0;)
     shown.append(buffer, std::size_t(n));
-  ASSERT_NE(shown.find("Y/N"), std::string::npos) << "the date dialog waits for the operator";
+  ASSERT_THAT(shown, HasSubstr("Y/N")) << "the date dialog waits for the operator";
   close(keys_master);
   while (read(screen_master, buffer, sizeof buffer) > 0) {
   }
