@@ -1,4 +1,5 @@
 // The command line's exit statuses and its refusal to open anything but a TALLYBOOK office.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -14,6 +15,9 @@
 
 namespace tb {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 using testing::cli;
 
@@ -59,9 +63,9 @@ TEST(CommandLine, OfficeErrorsAreOneLineAndChangeNothing) {
       args.insert(args.end(), command.begin(), command.end());
       auto result = cli(args, "1101000000\n");
       EXPECT_EQ(result.status, 2) << c.comment << ": " << command[0];
-      EXPECT_NE(result.err.find(c.message), std::string::npos) << c.comment << ": " << result.err;
-      EXPECT_NE(result.err.find(path.string()), std::string::npos) << c.comment << ": names the path";
-      EXPECT_NE(result.err.find("tallybook init"), std::string::npos) << c.comment << ": says what to do";
+      EXPECT_THAT(result.err, HasSubstr(c.message)) << c.comment;
+      EXPECT_THAT(result.err, HasSubstr(path.string())) << c.comment << ": names the path";
+      EXPECT_THAT(result.err, HasSubstr("tallybook init")) << c.comment << ": says what to do";
       EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << c.comment << ": one line";
       EXPECT_EQ(testing::folder_names(test.folder()), before_names) << c.comment << ": nothing created";
       EXPECT_EQ(testing::file_bytes(path), before_bytes) << c.comment << ": nothing changed";
@@ -183,8 +187,8 @@ TEST(CommandLine, AnUnknownTerminalIsAnErrorOfTheCommand) {
        .environment = {"TERM=no-such-terminal"}});
   const std::string& said = ended.output;
   EXPECT_EQ(ended.status, 2);
-  EXPECT_TRUE(said.starts_with("tallybook: ")) << said;
-  EXPECT_NE(said.find("no-such-terminal"), std::string::npos) << "the message names the terminal: " << said;
+  EXPECT_THAT(said, StartsWith("tallybook: "));
+  EXPECT_THAT(said, HasSubstr("no-such-terminal")) << "the message names the terminal";
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one line: " << said;
 }
 

@@ -1,5 +1,6 @@
 // export and import: the text form of a record, whole-file refusal of a bad input, and
 // an office that goes out and back in unchanged.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/cli.h"
@@ -8,6 +9,8 @@
 
 namespace tb {
 namespace {
+
+using ::testing::HasSubstr;
 
 using testing::cli;
 
@@ -121,7 +124,7 @@ TEST_F(ExportImport, ABadInputIsRefusedWholeWithItsLineNumber) {
     if (c.replace) args.push_back("--replace");
     auto result = cli(args, c.input);
     EXPECT_EQ(result.status, 2) << c.comment;
-    EXPECT_NE(result.err.find(c.where), std::string::npos) << c.comment << ": " << result.err;
+    EXPECT_THAT(result.err, HasSubstr(c.where)) << c.comment;
     EXPECT_EQ(exported(office, "SCORFILE"), "1101024017\n") << c.comment << ": nothing written";
   }
 }
