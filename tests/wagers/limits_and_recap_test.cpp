@@ -1,5 +1,6 @@
 // The imbalance warning with its exact comparisons, and the recap read back to the bettor:
 // its lines by kind, a reserved entry without a record passed over, an empty visit.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 
 namespace tb::testing {
 namespace {
+
+using ::testing::Contains;
 
 const std::string kWarningAccept = "at 19,40 width 1";
 
@@ -70,7 +73,7 @@ TEST(ImbalanceWarning, WarnsWhenTheSidesDifferByTheAmountOrMore) {
     auto run = run_wagers(office, one_visit(c.acct_no, typed), sport);
     ASSERT_FALSE(run.script_ended) << c.comment;
     auto accepts = accepts_of(run.transcript);
-    EXPECT_EQ(std::count(accepts.begin(), accepts.end(), kWarningAccept), warnings) << c.comment;
+    EXPECT_THAT(accepts, Contains(kWarningAccept).Times(warnings)) << c.comment;
     auto first = std::find(accepts.begin(), accepts.end(), kWarningAccept);
     if (first != accepts.end()) {
       auto rows = rows_at_accept_of(run.transcript, int(first - accepts.begin()) + 1);
@@ -123,7 +126,7 @@ TEST(ImbalanceWarning, ALegIsWarnedAtTheAmountOfTheWagersSport) {
     ASSERT_FALSE(run.script_ended) << c.comment;
     auto accepts = accepts_of(run.transcript);
     int expected = int(c.first_warns) + int(c.second_warns);
-    EXPECT_EQ(std::count(accepts.begin(), accepts.end(), kWarningAccept), expected) << c.comment;
+    EXPECT_THAT(accepts, Contains(kWarningAccept).Times(expected)) << c.comment;
   }
 }
 
