@@ -218,6 +218,7 @@ TEST(HeldRewrites, OnlyACommittedUnitKeepsThem) {
   };
   for (std::size_t limit : kRunLimits) {
     for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.comment) + ", runs of " + std::to_string(limit));
       testing::TestOffice test;
       fill(test.office());
       test.office().storage().set_held_run_limit(limit);
@@ -448,6 +449,7 @@ TEST(HeldDeletes, OnlyACommittedUnitKeepsThem) {
   };
   for (std::size_t limit : kRunLimits) {
     for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.comment) + ", runs of " + std::to_string(limit));
       testing::TestOffice test;
       fill(test.office());
       test.office().storage().set_held_run_limit(limit);
@@ -510,6 +512,8 @@ TEST(HeldDeletes, ARecordDeletedByOneFileIsGoneForAnotherStandingOnIt) {
   };
   for (std::size_t limit : kRunLimits) {
     for (const auto& change : changes) {
+      SCOPED_TRACE(std::string(&change == &changes[0] ? "deleted" : "rewritten") + " by the second, runs of " +
+                   std::to_string(limit));
       testing::TestOffice test;
       fill(test.office());
       test.office().storage().set_held_run_limit(limit);

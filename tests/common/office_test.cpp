@@ -46,7 +46,7 @@ TEST(Office, TheOfficeAndItsJournalsAreTheOwnersOnly) {
   using std::filesystem::perms;
   for (const char* suffix : {"", "-wal", "-shm"}) {
     const std::filesystem::path file = office.db_path().string() + suffix;
-    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
     EXPECT_EQ(std::filesystem::status(file).permissions() & perms::all, perms::owner_read | perms::owner_write)
         << file << ": customer names and balances are read by the office alone";
   }
