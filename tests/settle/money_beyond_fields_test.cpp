@@ -58,7 +58,7 @@ TEST(SettlementBeyondFields, ARunThatWouldWrapAMasterPostsNothing) {
     ::testing::internal::CaptureStderr();
     auto run = office.run(settle_on(), full_run_script('D'));
     const std::string err = ::testing::internal::GetCapturedStderr();
-    ASSERT_FALSE(run.script_ended) << c.comment;
+    EXPECT_FALSE(run.script_ended) << c.comment;
 
     for (std::size_t i = 0; i < c.accounts.size(); ++i)
       EXPECT_EQ(office.cust(master_key(c.accounts[i].acct_no)).get(cust::balance), c.balances_after[i]) << c.comment;

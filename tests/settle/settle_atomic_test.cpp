@@ -155,6 +155,7 @@ TEST(SettleKilledLate, AfterTheSportTotalsOrAtTheLastBalanceLeavesTheFilesAsBefo
       {kCustFileKind, master_key(110), "the last account's balance being posted"},
   };
   for (const auto& point : points) {
+    SCOPED_TRACE(point.comment);
     FreshFolder folder;
     auto db = folder / "office.db";
     build_small_office(db);
