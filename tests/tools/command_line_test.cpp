@@ -138,6 +138,7 @@ TEST(CommandLine, ReportsLandInThePrinterFolderElseTheSettingElseBesideTheOffice
       {true, true, "option", "--printer comes before the setting"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.comment);
     testing::TestOffice test;  // only for its folder
     const auto folder = test.folder();
     const std::string db = (folder / "office" / "tallybook.db").string();
@@ -152,7 +153,7 @@ TEST(CommandLine, ReportsLandInThePrinterFolderElseTheSettingElseBesideTheOffice
     if (c.option) command.args.insert(command.args.end(), {"--printer", (folder / "option").string()});
     command.args.insert(command.args.end(), {"--script", "script.txt", "ledger", "10", "261222", "1", "P"});
     const testing::Ended printed = testing::run_to_end(command);
-    ASSERT_EQ(printed.status, 0) << c.comment << "\n" << printed.output;
+    EXPECT_EQ(printed.status, 0) << c.comment << "\n" << printed.output;
     for (const char* place : {"option", "setting", "office/print", "print"}) {
       std::vector<std::string> jobs;
       if (std::filesystem::exists(folder / place)) jobs = testing::folder_names(folder / place);

@@ -39,6 +39,7 @@ TEST(DamagedOffice, IsReportedAsDamagedWithWhatToDo) {
       {"the pages of the files", 4096, 4 * 4096},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.comment);
     testing::TestOffice test;
     const auto path = test.folder() / "damaged.db";
     ASSERT_EQ(cli({"--db", path.string(), "init", "--demo"}).status, 0);

@@ -56,6 +56,7 @@ class ExportImport : public ::testing::Test {
 
 TEST_F(ExportImport, AFreshOfficeReimportedIntoAnotherExportsIdentically) {
   for (bool demo : {false, true}) {
+    SCOPED_TRACE(demo ? "the demo office" : "a fresh office");
     std::string from = db(demo ? "demo-a.db" : "fresh-a.db"), to = db(demo ? "demo-b.db" : "fresh-b.db");
     std::vector<std::string> init = {"--db", from, "init"};
     if (demo) init.push_back("--demo");
@@ -116,6 +117,7 @@ TEST_F(ExportImport, ABadInputIsRefusedWholeWithItsLineNumber) {
       {"a key already on file", "1107000000\n1101000000\n", false, "line 2: "},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.comment);
     std::string office = db("refuse.db");
     std::filesystem::remove(office);
     ASSERT_EQ(cli({"--db", office, "init"}).status, 0);
