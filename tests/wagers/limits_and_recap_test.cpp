@@ -71,7 +71,7 @@ TEST(ImbalanceWarning, WarnsWhenTheSidesDifferByTheAmountOrMore) {
     }
     std::string sport = "1";
     auto run = run_wagers(office, one_visit(c.acct_no, typed), sport);
-    ASSERT_FALSE(run.script_ended) << c.comment;
+    EXPECT_FALSE(run.script_ended) << c.comment;
     auto accepts = accepts_of(run.transcript);
     EXPECT_THAT(accepts, Contains(kWarningAccept).Times(warnings)) << c.comment;
     auto first = std::find(accepts.begin(), accepts.end(), kWarningAccept);
@@ -123,7 +123,7 @@ TEST(ImbalanceWarning, ALegIsWarnedAtTheAmountOfTheWagersSport) {
     if (c.first_warns) typed.insert(typed.begin() + 7, "");
     std::string sport = "1";
     auto run = run_wagers(office, one_visit(1001, {typed}), sport);
-    ASSERT_FALSE(run.script_ended) << c.comment;
+    EXPECT_FALSE(run.script_ended) << c.comment;
     auto accepts = accepts_of(run.transcript);
     int expected = int(c.first_warns) + int(c.second_warns);
     EXPECT_THAT(accepts, Contains(kWarningAccept).Times(expected)) << c.comment;
@@ -259,13 +259,14 @@ TEST(Recap, AWagerOnRow13OrLowerEndsItsPageAndLegsStopAtRow13) {
        "a wager after a leg on row 13 is shown on row 14 and ends the page"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.comment);
     TestOffice office;
     open_entry_office(office);
     std::vector<Typed> wagers(std::begin(kFiveStraights), std::end(kFiveStraights));
     wagers.insert(wagers.end(), c.after_five.begin(), c.after_five.end());
     std::string sport = "1";
     auto run = run_wagers(office, day_of_visits({{1001, wagers, int(c.pages.size())}}), sport);
-    ASSERT_FALSE(run.script_ended) << c.comment;
+    EXPECT_FALSE(run.script_ended) << c.comment;
     auto accepts = accepts_of(run.transcript);
     std::vector<int> waits;
     for (int n = 1; n <= int(accepts.size()); ++n)

@@ -39,6 +39,7 @@ TEST(MissingControl, TheSportsWagersAreRefusedAndTheOthersTaken) {
       {{"5", "3", "1", "501", "0", "25", "3", ""}, "a round robin with an NFL game: every game can head a parlay"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.comment);
     TestOffice office;
     open_entry_office(office);
     erase_control(office, '3');

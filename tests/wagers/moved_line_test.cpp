@@ -83,7 +83,7 @@ TEST(MovedLine, TheStakeCountsAtTheLineTheOperatorSaw) {
                           [&](int accept) {
                             if (accept == moved_at) move_lakers(office);
                           });
-    ASSERT_FALSE(run.script_ended) << c.name;
+    EXPECT_FALSE(run.script_ended) << c.name;
     LineRecord lakers = lakers_of(office);
     EXPECT_EQ(lakers.get(line::slot_line_action(1)), c.after.line1) << c.name;
     EXPECT_EQ(lakers.get(line::slot_line_action(2)), c.after.line2) << c.name;

@@ -81,7 +81,7 @@ TEST(RefusedParlay, SharesOfALastWriteRefusedAreNeverCounted) {
     open_entry_office(office);
     for (const Counted& team : c.before) set_counters(office, team.sport, team.team_no, team.parlay_handle, team.action);
     auto run = run_with_digits_taken(office, c.wager, c.first_sport, c.first_team);
-    ASSERT_FALSE(run.script_ended) << c.name;
+    EXPECT_FALSE(run.script_ended) << c.name;
     EXPECT_THAT(run.transcript, HasSubstr("Max.# Bets/Team")) << c.name << ": the refusal is shown";
     for (const Counted& team : c.before) {
       LineRecord after = team_of(office, team.sport, team.team_no);
