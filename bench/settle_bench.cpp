@@ -15,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -409,7 +410,9 @@ int main(int argc, char** argv) {
   using namespace tb::bench;
   int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   bool keep = argc > 2;
-  auto folder = keep ? std::filesystem::path(argv[2]) : tb::testing::fresh_folder();
+  std::optional<tb::testing::FreshFolder> fresh;
+  if (!keep) fresh.emplace();
+  auto folder = keep ? std::filesystem::path(argv[2]) : fresh->path();
   std::filesystem::create_directories(folder);
   auto built = folder / "office.db", run_db = folder / "run.db";
   BenchOffice office = build_bench_office(built);
@@ -482,6 +485,5 @@ int main(int argc, char** argv) {
   std::filesystem::remove(run_db, ec);
   std::filesystem::remove(std::filesystem::path(run_db.string() + "-wal"), ec);
   std::filesystem::remove(std::filesystem::path(run_db.string() + "-shm"), ec);
-  if (!keep) std::filesystem::remove_all(folder, ec);
   return 0;
 }

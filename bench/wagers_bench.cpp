@@ -119,7 +119,7 @@ double typed_day_ms(Office& office, const std::filesystem::path& folder, Amount&
 
 int main() {
   using namespace tb;
-  auto folder = testing::fresh_folder();
+  testing::FreshFolder folder;
   {
     Office office = Office::create(folder / "office.db");
     UnitOfWork unit(office);
@@ -139,7 +139,7 @@ int main() {
   double durable = unit_ms(office, wal, true);
 
   Amount handles = 0;
-  double wager = typed_day_ms(office, folder, handles);
+  double wager = typed_day_ms(office, folder.path(), handles);
   std::cout << "one unit changing one record: " << unit << " ms; with the log synced to disk (a durable commit): "
             << durable << " ms\n";
   // The office commits without waiting for the disk; a synced wager would cost the sync
@@ -151,11 +151,9 @@ int main() {
   Office server = Office::open(bench::server_address("wagers_office"));
   const double server_unit = unit_ms(server, {}, false);
   Amount server_handles = 0;
-  const double server_wager = typed_day_ms(server, folder, server_handles);
+  const double server_wager = typed_day_ms(server, folder.path(), server_handles);
   std::cout << "on the server: one unit changing one record (a durable commit): " << server_unit
             << " ms; a straight bet typed: " << server_wager << " ms, " << server_wager - server_unit
             << " ms beyond its one commit; " << server_handles << " in the straight handles (23000 typed)\n";
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
   return 0;
 }

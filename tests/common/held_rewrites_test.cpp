@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/storage/indexed_file.h"
-#include "support/engine_under_test.h"
+#include "support/beneath_the_files.h"
 #include "common/storage/unit_of_work.h"
 #include "support/test_office.h"
 
@@ -215,6 +215,7 @@ TEST(HeldRewrites, OnlyACommittedUnitKeepsThem) {
   };
   for (std::size_t limit : kRunLimits) {
     for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.comment) + ", runs of " + std::to_string(limit));
       testing::TestOffice test;
       fill(test.office());
       testing::set_held_run_limit(test.office(), limit);
@@ -440,6 +441,7 @@ TEST(HeldDeletes, OnlyACommittedUnitKeepsThem) {
   };
   for (std::size_t limit : kRunLimits) {
     for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.comment) + ", runs of " + std::to_string(limit));
       testing::TestOffice test;
       fill(test.office());
       testing::set_held_run_limit(test.office(), limit);
@@ -500,6 +502,8 @@ TEST(HeldDeletes, ARecordDeletedByOneFileIsGoneForAnotherStandingOnIt) {
   };
   for (std::size_t limit : kRunLimits) {
     for (const auto& change : changes) {
+      SCOPED_TRACE(std::string(&change == &changes[0] ? "deleted" : "rewritten") + " by the second, runs of " +
+                   std::to_string(limit));
       testing::TestOffice test;
       fill(test.office());
       testing::set_held_run_limit(test.office(), limit);

@@ -68,30 +68,29 @@ void at_the_posting_of_1004(const ServerDatabase& office, const std::string& act
 }
 
 TEST(LostTerminal, ALineLostMidRunIsToldTheRunUndoneAndSettledAgainInFull) {
-  const auto folder = fresh_folder();
-  const std::string settled = settled_on_file(folder);
+  const FreshFolder folder;
+  const std::string settled = settled_on_file(folder.path());
   ServerDatabase office;
-  a_day_to_settle(office.address(), folder);
+  a_day_to_settle(office.address(), folder.path());
   const std::string before = exports_of(office.address());
   at_the_posting_of_1004(office, "PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(5)");
 
-  CliResult cut = settle(office.address(), folder);
+  CliResult cut = settle(office.address(), folder.path());
   EXPECT_EQ(cut.status, 2);
   EXPECT_TRUE(cut.err.starts_with("tallybook: the connection to the office at ")) << cut.err;
   EXPECT_NE(cut.err.find("the work under way was not kept"), std::string::npos) << cut.err;
   EXPECT_TRUE(exports_of(office.address()) == before) << "nothing of the run is on file";
 
   office.exec("DROP TRIGGER cut ON custfile");
-  EXPECT_EQ(settle(office.address(), folder).status, 0);
+  EXPECT_EQ(settle(office.address(), folder.path()).status, 0);
   EXPECT_TRUE(exports_of(office.address()) == settled) << "settled again, in full";
-  std::filesystem::remove_all(folder);
 }
 
 TEST(LostTerminal, ATerminalKilledMidRunLeavesNothingOfIt) {
-  const auto folder = fresh_folder();
-  const std::string settled = settled_on_file(folder);
+  const FreshFolder folder;
+  const std::string settled = settled_on_file(folder.path());
   ServerDatabase office;
-  a_day_to_settle(office.address(), folder);
+  a_day_to_settle(office.address(), folder.path());
   const std::string before = exports_of(office.address());
   // The server looks at an idle connection every tenth of a second, so it sees a killed
   // terminal while the run waits in the trigger.
@@ -112,15 +111,14 @@ TEST(LostTerminal, ATerminalKilledMidRunLeavesNothingOfIt) {
   EXPECT_TRUE(exports_of(office.address()) == before) << "nothing of the run is on file";
 
   office.exec("DROP TRIGGER cut ON custfile");
-  EXPECT_EQ(settle(office.address(), folder).status, 0);
+  EXPECT_EQ(settle(office.address(), folder.path()).status, 0);
   EXPECT_TRUE(exports_of(office.address()) == settled) << "settled again, in full";
-  std::filesystem::remove_all(folder);
 }
 
 TEST(LostTerminal, AKilledTerminalsDateClaimGoesWithItsConnection) {
-  const auto folder = fresh_folder();
+  const FreshFolder folder;
   ServerDatabase office;
-  a_day_to_settle(office.address(), folder);
+  a_day_to_settle(office.address(), folder.path());
   Office here = Office::open(office.address());
   {
     // Wager entry keeps the date, claims it and waits for the first account.
@@ -139,7 +137,6 @@ TEST(LostTerminal, AKilledTerminalsDateClaimGoesWithItsConnection) {
   }
   EXPECT_TRUE(wait_for([&] { return DateClaim(here, DateWork::kSettlement, "261222").held(); }))
       << "the server released the killed terminal's claim";
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

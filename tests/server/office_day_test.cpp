@@ -90,16 +90,16 @@ std::string as_on_file(std::string text, const std::string& server, const std::s
 }
 
 TEST(OfficeDay, TheSameDayOnAFileAndOnTheServerLeavesTheSameOffice) {
-  const auto file_folder = fresh_folder(), server_folder = fresh_folder();
+  const FreshFolder file_folder, server_folder;
   const std::string file = (file_folder / "office.db").string();
   ServerDatabase server;
-  const Day on_file = run_day(file, file_folder);
-  const Day on_server = run_day(server.address(), server_folder);
+  const Day on_file = run_day(file, file_folder.path());
+  const Day on_server = run_day(server.address(), server_folder.path());
 
   ASSERT_EQ(on_server.answers.size(), on_file.answers.size());
   for (std::size_t i = 0; i < on_file.answers.size(); ++i)
-    EXPECT_EQ(as_on_file(as_on_file(on_server.answers[i], server.address(), file), server_folder.string(),
-                         file_folder.string()),
+    EXPECT_EQ(as_on_file(as_on_file(on_server.answers[i], server.address(), file), server_folder.path().string(),
+                         file_folder.path().string()),
               on_file.answers[i])
         << office_day()[i].name << " answered otherwise on the server";
   EXPECT_NE(on_file.answers[5].find("Processing Complete"), std::string::npos) << "the run went to its end";
@@ -120,12 +120,10 @@ TEST(OfficeDay, TheSameDayOnAFileAndOnTheServerLeavesTheSameOffice) {
   EXPECT_EQ(exports_of(copied_to_server.address()), on_file.exports) << "the office file on the server";
   EXPECT_EQ(exports_of(copied_to_file), on_server.exports) << "the server's office in a file";
 
-  std::filesystem::remove_all(file_folder);
-  std::filesystem::remove_all(server_folder);
 }
 
 TEST(OfficeCopy, NeverOverAnOfficeAlreadyThereAndNothingLeftOfOneUnfinished) {
-  const auto folder = fresh_folder();
+  const FreshFolder folder;
   const std::string file = (folder / "office.db").string();
   ServerDatabase server, target;
   ASSERT_EQ(cli({"--db", file, "init", "--demo"}).status, 0);
@@ -162,7 +160,6 @@ TEST(OfficeCopy, NeverOverAnOfficeAlreadyThereAndNothingLeftOfOneUnfinished) {
   EXPECT_NE(cut.err.find("no pitchers here"), std::string::npos) << cut.err;
   EXPECT_NE(cli({"--db", target.address(), "export", "LINEFILE"}).err.find("no office at"), std::string::npos)
       << "nothing of the copy stays";
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -37,12 +37,11 @@ TEST(ServerOffice, TheAddressChoosesTheServerAPathTheOfficeFile) {
       << "the seven control records, on the server";
 
   // A path is an office file still, even beside a server office of the same name.
-  const auto files = fresh_folder();
+  const FreshFolder files;
   const std::string path = (files / uri_office.name()).string();
   ASSERT_EQ(cli({"--db", path, "init"}).status, 0);
   EXPECT_TRUE(std::filesystem::is_regular_file(path));
   EXPECT_EQ(cli({"--db", path, "export", "PITCHERS"}).out, "") << "a new office file, not the demo office";
-  std::filesystem::remove_all(files);
 }
 
 TEST(ServerOffice, WhatKeepsAProgramOffTheOfficeIsAMessage) {

@@ -16,6 +16,7 @@
 #include "common/screen/scripted_terminal.h"
 #include "common/storage/indexed_file.h"
 #include "common/storage/office.h"
+#include "support/fresh_folder.h"
 #include "support/test_cluster.h"
 
 namespace tb::testing {
@@ -30,10 +31,9 @@ class TestOffice {
  public:
   // A new, empty office (every file present, no records) with the clock at `now` (YYMMDDHHMM).
   explicit TestOffice(std::string_view now = "2612221030");
-  ~TestOffice();
 
   Office& office() { return *office_; }
-  const std::filesystem::path& folder() const { return folder_; }
+  const std::filesystem::path& folder() const { return folder_.path(); }
   // The office's name for --db and Office::open: its file, or on the server its address.
   const std::filesystem::path& db_path() const { return db_; }
   const Clock& clock() const { return clock_; }
@@ -73,7 +73,7 @@ class TestOffice {
   std::vector<std::string> printed() const;
 
  private:
-  std::filesystem::path folder_;
+  FreshFolder folder_;  // first made, last removed: after the office is closed
 #ifdef TALLYBOOK_TEST_ON_SERVER
   ServerDatabase database_;  // the office's home on the test cluster
 #endif

@@ -1,4 +1,4 @@
-#include "support/engine_under_test.h"
+#include "support/beneath_the_files.h"
 
 #include "common/storage/postgresql/pg_engine.h"
 #include "common/storage/sqlite/sqlite_engine.h"
