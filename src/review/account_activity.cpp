@@ -5,6 +5,7 @@
 // screen under another's number, and 9999 ends the function at the account prompt and at
 // a page's pause alike.
 #include "common/records/display_edit.h"
+#include "common/records/wager.h"
 #include "common/screen/caller_form.h"
 #include "common/screen/date_dialog.h"
 #include "common/screen/field_entry.h"
@@ -39,7 +40,7 @@ class ActivityDisplay {
   bool show_wagers(CustFile& cust_file, Amount acct_no) {
     CustRecord wager;
     while (cust_file.read_next(wager).is_ok() && wager.get(cust::acct_no) == acct_no) {
-      if (wager.get(cust::wager_date) != date_ || wager.get(cust::wager_status)[0] == cust::kZeroStake) continue;
+      if (wager.get(cust::wager_date) != date_ || is_zero_stake(wager)) continue;
       if (!show_wager(wager)) return false;
     }
     return true;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/records/display_edit.h"
-#include "common/records/teaser_points.h"
-#include "review/activity_markers.h"
+#include "common/records/wager.h"
+#include "common/records/wager_figures.h"
 #include "review/figures.h"
 
 namespace tb::review {
@@ -18,14 +18,10 @@ constexpr int kMarkerCol = 48;
 constexpr int kFigureCol = 53;
 constexpr int kMoneyLineCol = 55;
 constexpr int kPitcherCol = 79;
-constexpr int kLegEntries = 5;
-constexpr int kBaseballLegEntries = 4;
 
 std::string text(std::string_view bytes) { return std::string(bytes); }
 
-bool is_teaser(const CustRecord& wager) { return wager.get(cust::wager_type) == "TEA"; }
-bool is_parlay(const CustRecord& wager) { return wager.get(cust::wager_type) == "PAR"; }
-bool is_over_under(std::string_view side_choice) { return side_choice == "1" || side_choice == "2"; }
+bool is_teaser(const CustRecord& wager) { return wager_kind(wager) == WagerKind::kTeaser; }
 
 // A further team's line begins as its wager's does: who, what kind, a stake of zero.
 RowTexts leg_start(const CustRecord& wager, std::string_view sport, std::string_view team_no,
@@ -47,24 +43,14 @@ void add_result_and_time(RowTexts& texts, const CustRecord& wager) {
 }
 
 // A spread or total in tenths at column 53; an open teaser's line moved by its points.
-std::string figure(const CustRecord& wager, std::string_view side_choice, Amount line, Amount total,
-                   Amount teaser_points) {
-  if (is_over_under(side_choice) && !is_teaser(wager)) return total_figure(total, kFigureWidth);
-  if (is_teaser(wager) && !is_graded(wager)) line += teaser_points;
+std::string figure(const CustRecord& wager, Side side, Amount line, Amount total) {
+  if (is_teaser(wager)) return line_figure(line + shown_teaser_points(wager), kFigureWidth);
+  if (side != Side::kSide) return total_figure(total, kFigureWidth);
   return line_figure(line, kFigureWidth);
 }
 
-std::string marker(const CustRecord& wager, std::string_view side_choice, Amount teaser_points) {
-  if (is_teaser(wager)) return points_marker(teaser_points);
-  return std::string(side_marker(side_choice));
-}
-
-// The teaser's points in tenths, the same for its every team; any other wager: none.
-Amount points_of(const CustRecord& wager) { return is_teaser(wager) ? teaser_points_of(wager).value_or(0) : 0; }
-
-int legs(const CustRecord& wager, int entries) {
-  if (!is_parlay(wager) && !is_teaser(wager)) return 0;
-  return int(std::clamp<Amount>(wager.get(cust::team_count) - 1, 0, entries));
+std::string marker(const CustRecord& wager, Side side) {
+  return text(is_teaser(wager) ? teaser_marker(wager) : over_under_marker(side));
 }
 
 }  // namespace
@@ -80,34 +66,31 @@ RowTexts master_line_texts(const CustRecord& master) {
 bool shows_negative_balance(const CustRecord& master) { return master.get(cust::balance) < 0; }
 
 RowTexts wager_line_texts(const CustRecord& wager) {
-  const Amount teaser_points = points_of(wager);
   RowTexts texts = wager_start(wager);
-  const std::string_view side = wager.get(cust::side_choice);
-  texts.push_back({kMarkerCol, shows_no_action(wager) ? "NA" : marker(wager, side, teaser_points)});
-  texts.push_back({kFigureCol, figure(wager, side, wager.get(cust::wager_line), wager.get(cust::wager_total),
-                                      teaser_points)});
+  const Side side = side_of(wager.get(cust::side_choice)[0]);
+  texts.push_back({kMarkerCol, shows_no_action(wager) ? text(kNoActionMarker) : marker(wager, side)});
+  texts.push_back({kFigureCol, figure(wager, side, wager.get(cust::wager_line), wager.get(cust::wager_total))});
   add_result_and_time(texts, wager);
   return texts;
 }
 
-int further_legs(const CustRecord& wager) { return legs(wager, kLegEntries); }
+int further_legs(const CustRecord& wager) { return further_leg_count(wager); }
 
 RowTexts leg_line_texts(const CustRecord& wager, int j) {
-  const Amount teaser_points = points_of(wager);
   RowTexts texts = leg_start(wager, wager.get(cust::leg_sport(j)), wager.raw(cust::leg_team_no(j)),
                              wager.get(cust::leg_team_name(j)));
-  const std::string_view side = wager.get(cust::leg_side_choice(j));
+  const Side side = side_of(wager.get(cust::leg_side_choice(j))[0]);
   const Amount line = wager.get(cust::leg_line(j));
-  texts.push_back({kMarkerCol, marker(wager, side, teaser_points)});
-  texts.push_back({kFigureCol, figure(wager, side, line, line, teaser_points)});
+  texts.push_back({kMarkerCol, marker(wager, side)});
+  texts.push_back({kFigureCol, figure(wager, side, line, line)});
   return texts;
 }
 
 RowTexts baseball_wager_line_texts(const CustRecord& wager) {
   RowTexts texts = wager_start(wager);
-  texts.push_back({kMarkerCol, shows_no_action(wager) ? "NA" : text(side_marker(wager.get(cust::side_choice)))});
-  const std::string_view type = wager.get(cust::wager_type);
-  if (type == "TLP" || type == "TAC") {
+  texts.push_back({kMarkerCol, text(shows_no_action(wager) ? kNoActionMarker
+                                                           : over_under_marker(side_of(wager.get(cust::side_choice)[0])))});
+  if (wager_kind(wager) == WagerKind::kBaseballTotal) {
     texts.push_back({kFigureCol, total_figure(wager.get(cust::bb_line), kFigureWidth)});
   } else {
     texts.push_back({kMoneyLineCol, price_figure(wager.get(cust::ml_price), kMoneyLineWidth)});
@@ -117,16 +100,16 @@ RowTexts baseball_wager_line_texts(const CustRecord& wager) {
   return texts;
 }
 
-int baseball_further_legs(const CustRecord& wager) { return legs(wager, kBaseballLegEntries - 1); }
+int baseball_further_legs(const CustRecord& wager) { return std::max(baseball_leg_count(wager) - 1, 0); }
 
 // A side's price is its money line times ten, or its run line in tenths: shown in tenths.
 RowTexts baseball_leg_line_texts(const CustRecord& wager, int j) {
   RowTexts texts = leg_start(wager, wager.get(cust::bb_leg_sport(j)), wager.raw(cust::bb_leg_team_no(j)),
                              wager.get(cust::bb_leg_team_name(j)));
-  const std::string_view side = wager.get(cust::bb_leg_side_choice(j));
+  const Side side = side_of(wager.get(cust::bb_leg_side_choice(j))[0]);
   const Amount price = wager.get(cust::bb_leg_price(j));
-  texts.push_back({kMarkerCol, text(side_marker(side))});
-  texts.push_back({kFigureCol, is_over_under(side) ? total_figure(price, kFigureWidth)
+  texts.push_back({kMarkerCol, text(over_under_marker(side))});
+  texts.push_back({kFigureCol, side != Side::kSide ? total_figure(price, kFigureWidth)
                                                    : line_figure(price, kFigureWidth)});
   texts.push_back({kPitcherCol, text(pitcher_marker(wager.get(cust::bb_leg_even_pitcher(j)),
                                                     wager.get(cust::bb_leg_odd_pitcher(j))))});

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/records/display_edit.h"
-#include "review/figures.h"
+#include "common/records/wager_figures.h"
 
 namespace tb::review {
 namespace {

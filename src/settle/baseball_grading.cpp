@@ -9,7 +9,7 @@ bool pitcher_is(const GameBook& games, Amount team_no, Amount listed) {
 }
 
 Verdict grade_total_runs(const CustRecord& wager, const GameScore& game, const SportOdds& baseball) {
-  bool over = wager.get(cust::side_choice) == "1";
+  bool over = side_of(wager.get(cust::side_choice)[0]) == Side::kOver;
   switch (compare_total(combined_score(game.first, game.second), wager.get(cust::bb_line), over)) {
     case TotalResult::kTie:
       return baseball.collect_total ? Verdict::kLost : Verdict::kNoAction;
@@ -32,34 +32,30 @@ Verdict grade_side(const CustRecord& wager, const GameScore& game, const SportOd
 
 }  // namespace
 
-BaseballKind baseball_kind(std::string_view type) {
-  if (type == "SAC" || type == "SLP" || type == "SLV" || type == "SLH") return BaseballKind::kSide;
-  if (type == "TAC" || type == "TLP") return BaseballKind::kTotal;
-  return BaseballKind::kNotGraded;
-}
-
 bool pitcher_condition_holds(const CustRecord& wager, const GameBook& games) {
-  std::string_view condition = wager.get(cust::wager_type).substr(1);
-  Amount odd = odd_team_of(wager.get(cust::team_no));
-  Amount even = odd + 1;
-  if (condition == "LP")
-    return pitcher_is(games, odd, wager.get(cust::odd_pitcher)) &&
-           pitcher_is(games, even, wager.get(cust::even_pitcher));
-  if (condition == "LV") return pitcher_is(games, odd, wager.get(cust::odd_pitcher));
-  if (condition == "LH") return pitcher_is(games, even, wager.get(cust::even_pitcher));
+  const Amount odd = odd_team_of(wager.get(cust::team_no));
+  const Amount even = odd + 1;
+  switch (pitcher_condition_of(wager.get(cust::wager_type)).value_or(PitcherCondition::kAction)) {
+    case PitcherCondition::kBothListed:
+      return pitcher_is(games, odd, wager.get(cust::odd_pitcher)) &&
+             pitcher_is(games, even, wager.get(cust::even_pitcher));
+    case PitcherCondition::kVisitorListed: return pitcher_is(games, odd, wager.get(cust::odd_pitcher));
+    case PitcherCondition::kHomeListed: return pitcher_is(games, even, wager.get(cust::even_pitcher));
+    case PitcherCondition::kAction: break;
+  }
   return true;
 }
 
 Verdict grade_baseball_single(const CustRecord& wager, const GameBook& games, const SportOdds& baseball) {
-  BaseballKind kind = baseball_kind(wager.get(cust::wager_type));
-  if (kind == BaseballKind::kNotGraded) return Verdict::kNotGraded;
+  const WagerKind kind = wager_kind(wager);
+  if (kind != WagerKind::kBaseballSide && kind != WagerKind::kBaseballTotal) return Verdict::kNotGraded;
   // The condition is examined before the score: a pitcher change voids the wager even
   // while its game is still unscored.
   if (!pitcher_condition_holds(wager, games)) return Verdict::kNoAction;
   auto game = games.score(Sport::of(wager.get(cust::sport_code)), wager.get(cust::team_no));
   if (!game) return Verdict::kNotGraded;
   if (is_cancelled_game(game->first, game->second)) return Verdict::kNoAction;
-  return kind == BaseballKind::kTotal ? grade_total_runs(wager, *game, baseball) : grade_side(wager, *game, baseball);
+  return kind == WagerKind::kBaseballTotal ? grade_total_runs(wager, *game, baseball) : grade_side(wager, *game, baseball);
 }
 
 }  // namespace tb::settle

@@ -4,18 +4,12 @@
 // money line is zero; totals by the price of the total.
 #pragma once
 
-#include <string_view>
-
-#include "common/records/cust_record.h"
+#include "common/records/wager.h"
 #include "common/storage/odds_table.h"
 #include "settle/game_book.h"
 #include "settle/grading.h"
 
 namespace tb::settle {
-
-enum class BaseballKind { kSide, kTotal, kNotGraded };
-// "SAC" "SLP" "SLH" "SLV" are sides, "TAC" "TLP" totals; any other type is not graded.
-BaseballKind baseball_kind(std::string_view wager_type);
 
 // Whether the starting pitchers the condition names are the ones listed in the wager.
 // A team line record that is missing fails the condition.

@@ -7,7 +7,6 @@ namespace tb::settle {
 namespace {
 
 constexpr int kMostLegs = 4;
-constexpr Amount kMoneyLineFrom = 90;  // |leg_price| of 9.0 and more is a money line
 
 bool pitcher_is(const GameBook& games, Amount team_no, Amount listed) {
   auto started = games.baseball_pitcher(team_no);
@@ -33,16 +32,15 @@ enum class LegResult { kWon, kLost, kTie, kNoAction };
 
 LegResult grade_leg(const CustRecord& wager, int j, const GameScore& game) {
   if (is_cancelled_game(game.first, game.second)) return LegResult::kNoAction;
-  char choice = wager.get(cust::bb_leg_side_choice(j))[0];
+  const Side side = side_of(wager.get(cust::bb_leg_side_choice(j))[0]);
   Amount price = wager.get(cust::bb_leg_price(j));
-  if (choice == '0') {
+  if (side == Side::kSide) {
     auto [own, opponent] = own_scores(game, wager.get(cust::bb_leg_team_no(j)));
-    Amount margin = side_margin(own, opponent, std::abs(price) >= kMoneyLineFrom ? 0 : price);
+    Amount margin = side_margin(own, opponent, is_money_line_price(price) ? 0 : price);
     if (margin == 0) return LegResult::kTie;
     return margin > 0 ? LegResult::kWon : LegResult::kLost;
   }
-  if (choice != '1' && choice != '2') return LegResult::kNoAction;
-  switch (compare_total(combined_score(game.first, game.second), price, choice == '1')) {
+  switch (compare_total(combined_score(game.first, game.second), price, side == Side::kOver)) {
     case TotalResult::kTie:
       return LegResult::kTie;
     case TotalResult::kWon:

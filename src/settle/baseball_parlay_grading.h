@@ -3,14 +3,12 @@
 // game was cancelled or that ties is marked "9" (no action) and drops out of the payout.
 #pragma once
 
-#include "common/records/cust_record.h"
+#include "common/records/wager.h"
 #include "common/storage/odds_table.h"
 #include "settle/game_book.h"
 #include "settle/grading.h"
 
 namespace tb::settle {
-
-inline constexpr char kNoActionLeg = '9';
 
 // A won wager carries its "9" marks in `wager`; a lost one is left as it was.
 Verdict grade_baseball_parlay(CustRecord& wager, const GameBook& games, const SportOdds& baseball);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/records/teaser_points.h"
+#include "common/records/wager.h"
 
 namespace tb::settle {
 namespace {
@@ -18,11 +18,11 @@ class Team {
   Sport sport() const { return Sport::of(index_ == 0 ? wager_.get(cust::sport_code) : wager_.get(cust::leg_sport(index_))); }
   Amount team_no() const { return index_ == 0 ? wager_.get(cust::team_no) : wager_.get(cust::leg_team_no(index_)); }
   // "1" over, "2" under; every teaser team, and any other choice, is a side.
-  char choice() const {
-    if (teaser_) return '0';
-    return index_ == 0 ? wager_.get(cust::side_choice)[0] : wager_.get(cust::leg_side_choice(index_))[0];
+  Side side() const {
+    if (teaser_) return Side::kSide;
+    return side_of(index_ == 0 ? wager_.get(cust::side_choice)[0] : wager_.get(cust::leg_side_choice(index_))[0]);
   }
-  bool is_total() const { return choice() == '1' || choice() == '2'; }
+  bool is_total() const { return side() != Side::kSide; }
 
   Amount line() const {
     if (index_ > 0) return wager_.get(cust::leg_line(index_));
@@ -35,7 +35,7 @@ class Team {
 
   // How the team stands against its line.
   TotalResult result(const GameScore& game) const {
-    if (is_total()) return compare_total(combined_score(game.first, game.second), line(), choice() == '1');
+    if (is_total()) return compare_total(combined_score(game.first, game.second), line(), side() == Side::kOver);
     auto [own, opponent] = own_scores(game, team_no());
     Amount margin = side_margin(own, opponent, line());
     if (margin == 0) return TotalResult::kTie;
@@ -70,15 +70,15 @@ void lower_working_count(CustRecord& wager, int& working, bool teaser, int point
 }  // namespace
 
 Verdict grade_parlay_or_teaser(CustRecord& wager, const GameBook& games, const OddsTable& table) {
-  bool teaser = wager.get(cust::wager_type) == "TEA";
+  bool teaser = wager_kind(wager) == WagerKind::kTeaser;
   int count = int(wager.get(cust::team_count));
   const Sport sport = Sport::of(wager.get(cust::sport_code));
   const SportOdds* odds = table.find(sport);
   if (count < 2 || count > kMostTeams || !odds) return Verdict::kNotGraded;
-  const std::optional<Amount> teased = teaser ? teaser_points_of(wager) : Amount(0);
-  if (!teased) return Verdict::kNotGraded;
-  const Amount points = *teased;
-  int point_type = wager.get(cust::teaser_points_option)[0] - '0' + 1;
+  const std::optional<int> teaser_type = teaser ? teaser_point_type(wager) : 1;
+  if (!teaser_type) return Verdict::kNotGraded;
+  const Amount points = teaser ? teaser_points_of(wager).value_or(0) : 0;
+  const int point_type = *teaser_type;
   bool collects = teaser ? odds->collect_teaser : odds->collect_parlay;
 
   std::array<std::optional<GameScore>, kMostTeams> game;

@@ -29,13 +29,13 @@ void add_team_shares(const CustRecord& wager, const std::vector<Sport>& team_spo
 
 std::vector<Sport> parlay_team_sports(const CustRecord& wager) {
   std::vector<Sport> sports{Sport::of(wager.get(cust::sport_code))};
-  for (int j = 1; j < int(wager.get(cust::team_count)); ++j) sports.push_back(Sport::of(wager.get(cust::leg_sport(j))));
+  for (int j = 1; j <= further_leg_count(wager); ++j) sports.push_back(Sport::of(wager.get(cust::leg_sport(j))));
   return sports;
 }
 
 std::vector<Sport> baseball_parlay_team_sports(const CustRecord& wager) {
   std::vector<Sport> sports;
-  for (int j = 1; j <= int(wager.get(cust::team_count)); ++j) sports.push_back(Sport::of(wager.get(cust::bb_leg_sport(j))));
+  for (int j = 1; j <= baseball_leg_count(wager); ++j) sports.push_back(Sport::of(wager.get(cust::bb_leg_sport(j))));
   return sports;
 }
 

@@ -2,11 +2,10 @@
 // it (teased lines, lowered odds, "9" marks), to be written back only when it is graded.
 #pragma once
 
-#include "common/records/cust_record.h"
+#include "common/records/wager.h"
 #include "common/storage/odds_table.h"
 #include "settle/game_book.h"
 #include "settle/grading.h"
-#include "settle/wager_kind.h"
 
 namespace tb::settle {
 

@@ -12,7 +12,7 @@ bool settle_wager(CustRecord& record, const GameBook& games, const OddsTable& ta
                   DebitCredit choice, WagerPassResult& pass) {
   std::string_view date = record.get(cust::wager_date);
   if (date == "000000") pass.opening += record.get(cust::balance);
-  if (date != run_date || record.get(cust::wager_status)[0] != cust::kOpen) return false;
+  if (date != run_date || !is_open(record)) return false;
   GradedWager graded = grade_wager(record, games, table);
   if (graded.verdict == Verdict::kNotGraded) return false;
   if (!finish_graded_wager(graded, choice, pass.totals, pass.this_run)) {

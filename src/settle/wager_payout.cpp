@@ -11,7 +11,7 @@ std::vector<RollingTeam> teams_in_play(const CustRecord& wager) {
   for (int j = 1; j <= int(wager.get(cust::team_count)); ++j) {
     char choice = wager.get(cust::bb_leg_side_choice(j))[0];
     if (choice == kNoActionLeg) continue;
-    if (choice == '0') teams.push_back({false, wager.get(cust::bb_leg_price(j))});
+    if (side_of(choice) == Side::kSide) teams.push_back({false, wager.get(cust::bb_leg_price(j))});
     else teams.push_back({true, wager.get(cust::bb_leg_total_price(j))});
   }
   return teams;

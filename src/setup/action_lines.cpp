@@ -1,8 +1,8 @@
 #include "setup/action_lines.h"
 
 #include "common/records/display_edit.h"
-#include "common/records/sport.h"
-#include "common/records/teaser_points.h"
+#include "common/records/wager.h"
+#include "common/records/wager_figures.h"
 #include "setup/action_line_forms.h"
 
 namespace tb::setup {
@@ -19,19 +19,6 @@ constexpr int kOverUnderCol = 55;
 constexpr int kWageredCol = 59;
 constexpr int kWonLostCol = 68;
 
-// A teaser still open shows its lines moved by its points; once graded, settlement has
-// already written the moved line into the wager.
-bool shows_teaser_points(const CustRecord& wager) {
-  const char status = wager.get(cust::wager_status)[0];
-  return status != cust::kGraded && status != cust::kPosted;
-}
-
-// A teaser's points in tenths, the same for its every team; an open one shows its lines
-// moved by them.
-Amount shown_points(const CustRecord& teaser) {
-  return shows_teaser_points(teaser) ? teaser_points_of(teaser).value_or(0) : 0;
-}
-
 PrintLine leg_start(Amount team_no, std::string_view team_name) {
   return PrintLine().at(kGameCol, zero_suppressed(team_no, 3)).at(kTeamCol, team_name);
 }
@@ -44,11 +31,11 @@ void put_amounts(PrintLine& line, Amount wagered, Amount won_lost) {
 
 // The line column of a wager's first team, sports other than baseball.
 void put_first_line(PrintLine& line, const CustRecord& wager) {
-  const char choice = wager.get(cust::side_choice)[0];
-  if (wager.get(cust::wager_type) == "TEA") {
-    line.at(kLineCol, teaser_line_text(wager.get(cust::wager_line) + shown_points(wager)));
-  } else if (choice == '1' || choice == '2') {
-    line.at(kLineCol, total_line_text(wager.get(cust::wager_total))).at(kOverUnderCol, over_under_text(choice));
+  const Side side = side_of(wager.get(cust::side_choice)[0]);
+  if (wager_kind(wager) == WagerKind::kTeaser) {
+    line.at(kLineCol, teaser_line_text(wager.get(cust::wager_line) + shown_teaser_points(wager)));
+  } else if (side != Side::kSide) {
+    line.at(kLineCol, total_line_text(wager.get(cust::wager_total))).at(kOverUnderCol, over_under_marker(side));
   } else {
     line.at(kLineCol, side_line_text(wager.get(cust::wager_line)));
   }
@@ -56,23 +43,21 @@ void put_first_line(PrintLine& line, const CustRecord& wager) {
 
 // A straight bet, a total or the first line of a baseball parlay: sport 6's own columns.
 void put_baseball_line(PrintLine& line, const CustRecord& wager) {
-  const std::string_view type = wager.get(cust::wager_type);
-  if (type == "TLP" || type == "TAC") {
-    const char choice = wager.get(cust::side_choice)[0];
-    line.at(kLineCol, baseball_total_text(wager.get(cust::bb_line))).at(kOverUnderCol, over_under_text(choice));
+  if (wager_kind(wager) == WagerKind::kBaseballTotal) {
+    const Side side = side_of(wager.get(cust::side_choice)[0]);
+    line.at(kLineCol, baseball_total_text(wager.get(cust::bb_line))).at(kOverUnderCol, over_under_marker(side));
   } else {
     line.at(kLineCol, money_line_text(wager.get(cust::ml_price)));
   }
 }
 
 void add_further_legs(WagerLines& w, const CustRecord& wager) {
-  const bool teaser = wager.get(cust::wager_type) == "TEA";
-  const int teams = int(wager.get(cust::team_count));
-  for (int j = 1; j < teams && j <= 5; ++j) {
+  const bool teaser = wager_kind(wager) == WagerKind::kTeaser;
+  for (int j = 1; j <= further_leg_count(wager); ++j) {
     PrintLine line = leg_start(wager.get(cust::leg_team_no(j)), wager.get(cust::leg_team_name(j)));
     Amount tenths = wager.get(cust::leg_line(j));
-    if (teaser) tenths += shown_points(wager);
-    else line.at(kOverUnderCol, over_under_text(wager.get(cust::leg_side_choice(j))[0]));
+    if (teaser) tenths += shown_teaser_points(wager);
+    else line.at(kOverUnderCol, over_under_marker(side_of(wager.get(cust::leg_side_choice(j))[0])));
     w.lines.push_back(line.at(kLegLineCol, leg_line_text(tenths)));
   }
 }
@@ -80,15 +65,14 @@ void add_further_legs(WagerLines& w, const CustRecord& wager) {
 // Every team of a baseball parlay on a line of its own; a total leg shows its whole-run
 // figure with ".0".
 void add_baseball_legs(WagerLines& w, const CustRecord& wager, PrintLine first) {
-  const int teams = int(wager.get(cust::team_count));
-  for (int j = 1; j <= teams && j <= 4; ++j) {
+  for (int j = 1; j <= baseball_leg_count(wager); ++j) {
     PrintLine line = j == 1 ? first : PrintLine();
     line.at(kGameCol, zero_suppressed(wager.get(cust::bb_leg_team_no(j)), 3))
         .at(kTeamCol, wager.get(cust::bb_leg_team_name(j)));
-    const char choice = wager.get(cust::bb_leg_side_choice(j))[0];
-    if (choice == '1' || choice == '2')
+    const Side side = side_of(wager.get(cust::bb_leg_side_choice(j))[0]);
+    if (side != Side::kSide)
       line.at(kLegLineCol, leg_line_text(10 * wager.get(cust::bb_leg_total_price(j))))
-          .at(kOverUnderCol, over_under_text(choice));
+          .at(kOverUnderCol, over_under_marker(side));
     else
       line.at(kLegLineCol, leg_line_text(wager.get(cust::bb_leg_price(j))));
     w.lines.push_back(line);
@@ -101,16 +85,16 @@ WagerLines action_lines(const CustRecord& wager, std::string_view acct_name, boo
   WagerLines w;
   const Amount acct = wager.get(cust::acct_no);
   const Sport sport = Sport::of(wager.get(cust::sport_code));
-  const std::string_view type = wager.get(cust::wager_type);
+  const WagerKind kind = wager_kind(wager);
   w.wagered = wager.get(cust::stake);
   w.won_lost = wager.get(cust::result_amount);
   if (is_layoff_account(int(acct))) w.won_lost = -w.won_lost;
 
   PrintLine first;
   if (first_line_of_account) first.at(kAcctCol, zero_suppressed(acct, 4)).at(kNameCol, acct_name);
-  first.at(kTypeCol, type);
+  first.at(kTypeCol, wager.get(cust::wager_type));
   put_amounts(first, w.wagered, w.won_lost);
-  if (sport.is_baseball() && type == "PAR") {
+  if (kind == WagerKind::kBaseballParlay) {
     add_baseball_legs(w, wager, first);
     return w;
   }
@@ -118,7 +102,7 @@ WagerLines action_lines(const CustRecord& wager, std::string_view acct_name, boo
   if (sport.is_baseball()) put_baseball_line(first, wager);
   else put_first_line(first, wager);
   w.lines.push_back(first);
-  if ((type == "PAR" || type == "TEA") && w.wagered != 0) add_further_legs(w, wager);
+  if (w.wagered != 0) add_further_legs(w, wager);
   return w;
 }
 

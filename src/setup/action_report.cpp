@@ -5,6 +5,7 @@
 #include "common/printer/print_job_end.h"
 #include "common/printer/print_line.h"
 #include "common/records/display_edit.h"
+#include "common/records/wager.h"
 #include "common/screen/screen_conventions.h"
 #include "common/storage/account_date_walk.h"
 #include "setup/action_lines.h"
@@ -87,7 +88,7 @@ class ActionReport {
 // A wager of the date that was taken with a stake (status "5": a zero stake, never graded).
 bool is_reported(const CustRecord& record, std::string_view date) {
   return !is_master(record) && record.get(cust::wager_date) == date &&
-         record.get(cust::wager_status)[0] != cust::kZeroStake;
+         !is_zero_stake(record);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "common/printer/print_job_end.h"
 #include "common/printer/print_line.h"
 #include "common/records/display_edit.h"
+#include "common/records/wager.h"
 #include "common/screen/screen_conventions.h"
 #include "common/storage/account_date_walk.h"
 #include "common/storage/sequential_file.h"
@@ -70,7 +71,7 @@ PrintLine detail_line(const ListingRecord& r, bool new_account) {
   line.at(6, std::string(time.substr(0, 2)) + ":" + std::string(time.substr(2, 2)));
   if (new_account) line.at(15, zero_suppressed(r.get(listing::acct_no), 4)).at(23, r.get(listing::acct_name));
   put_amount(line.at(kTypeCol, type), r.get(listing::stake));
-  if (type == "STR" || type == "TOT") line.at(53, zero_suppressed(r.get(listing::team_no), 3));
+  if (type == wager_type::kStraight || type == wager_type::kTotal) line.at(53, zero_suppressed(r.get(listing::team_no), 3));
   return line.at(59, r.get(listing::team_name));
 }
 

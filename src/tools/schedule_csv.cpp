@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 
+#include "common/records/schedule_date.h"
 #include "common/records/team_pairing.h"
 #include "tools/csv_rows.h"
 #include "tools/office_tools.h"
@@ -106,18 +106,9 @@ Sport sport_of(const Row& row) {
   return Sport::of(sport);
 }
 
-// A day the calendar has: the two-digit year counts in this century (year 00 is a leap year),
-// so 260229 is refused and 280229 taken.
-bool calendar_has(std::string_view yymmdd) {
-  auto two = [&](std::size_t at) { return unsigned(std::stoi(std::string(yymmdd.substr(at, 2)))); };
-  const std::chrono::year_month_day day{std::chrono::year(2000 + int(two(0))), std::chrono::month(two(2)),
-                                        std::chrono::day(two(4))};
-  return day.ok();
-}
-
 std::string date_of(const Row& row) {
   std::string_view date = row.text("date");
-  if (date.size() != 6 || !all_digits(date) || !calendar_has(date))
+  if (!is_calendar_date(date))
     row.refuse_field("date", "a schedule date YYMMDD that the calendar has (month 01-12, day 01 to the month's last)");
   return std::string(date);
 }

@@ -3,7 +3,7 @@
 // pitcher condition, the stake, and for a total the side with its price. Baseball takes no
 // line changes and no odds overlay here: keys 5 and 6 bring the function keys back.
 #include "wagers/entry_fields.h"
-#include "wagers/entry_forms.h"
+#include "common/records/wager_figures.h"
 #include "wagers/entry_screen.h"
 #include "wagers/line_slots.h"
 #include "wagers/pitcher_condition.h"
@@ -13,16 +13,6 @@
 namespace tb::wagers {
 namespace {
 
-std::string_view side_type(PitcherCondition condition) {
-  switch (condition) {
-    case PitcherCondition::kAction: return "SAC";
-    case PitcherCondition::kBothListed: return "SLP";
-    case PitcherCondition::kHomeListed: return "SLH";
-    case PitcherCondition::kVisitorListed: return "SLV";
-  }
-  return "SLP";
-}
-
 void set_pitchers(CustRecord& record, const ListedPitchers& pitchers) {
   record.set(cust::even_pitcher, pitchers.home);
   record.set(cust::odd_pitcher, pitchers.visitor);
@@ -30,8 +20,8 @@ void set_pitchers(CustRecord& record, const ListedPitchers& pitchers) {
 
 void until_written(EntrySession& session) {
   for (;;) {
-    Amount key = ask_function_key(session);
-    if (key == 7 || key == 9) return;
+    const FunctionKey key = ask_function_key(session);
+    if (key == FunctionKey::kNextEntry || key == FunctionKey::kRecapAndExit) return;
   }
 }
 
@@ -50,7 +40,7 @@ AfterWager enter_baseball_straight(EntrySession& session, FirstLeg& leg) {
     put_price(session, money_line);
     condition = ask_pitcher_condition(session, false);
   }
-  std::string_view type = side_type(condition);
+  std::string_view type = baseball_side_type(condition);
   show_type(session, type);
   Amount stake = accept_stake(session);
   CustRecord record = single_wager_record(session, leg, type, stake);
@@ -73,9 +63,9 @@ AfterWager enter_baseball_total(EntrySession& session, FirstLeg& leg) {
   session.terminal.put(session.entry_line, entry_col::kTotal, baseball_total_form(total));
   put_price(session, posted_price);
   session.terminal.put(session.entry_line, entry_col::kMarker, std::to_string(posted_side));
-  show_type(session, "TLP");
+  show_type(session, baseball_total_type(PitcherCondition::kBothListed));
   PitcherCondition condition = ask_pitcher_condition(session, true);
-  std::string_view type = condition == PitcherCondition::kAction ? "TAC" : "TLP";
+  std::string_view type = baseball_total_type(condition);
   show_type(session, type);
   Amount stake = accept_stake(session);
   Side side = ask_over_under(session);
@@ -83,7 +73,7 @@ AfterWager enter_baseball_total(EntrySession& session, FirstLeg& leg) {
   Amount price = price_for_side(posted_price, posted_side, side == Side::kOver ? 1 : 2);
   put_price(session, price);
   CustRecord record = single_wager_record(session, leg, type, stake);
-  record.put_raw(cust::side_choice, std::string(1, side_choice_code(side)));
+  record.put_raw(cust::side_choice, std::string(1, side_code(side)));
   set_pitchers(record, pitchers_required(listed, condition));
   record.set(cust::bb_line, total);
   record.set(cust::bb_total_price, price);

@@ -3,7 +3,7 @@
 // baseball leg table. Each leg's share goes to the team's parlay and straight handles and
 // to the action at its money line when the leg is confirmed.
 #include "wagers/entry_fields.h"
-#include "wagers/entry_forms.h"
+#include "common/records/wager_figures.h"
 #include "wagers/entry_messages.h"
 #include "wagers/leg_share.h"
 #include "wagers/line_slots.h"
@@ -32,7 +32,7 @@ void store_leg(EntrySession& session, CustRecord& record, int j, const LineRecor
   record.put_raw(cust::bb_leg_sport(j), kBaseball.code_text());
   record.set(cust::bb_leg_team_no(j), team.get(line::team_no));
   record.set(cust::bb_leg_team_name(j), team.get(line::team_name).substr(0, 4));
-  record.put_raw(cust::bb_leg_side_choice(j), "0");
+  record.put_raw(cust::bb_leg_side_choice(j), std::string(1, side_code(Side::kSide)));
   record.set(cust::bb_leg_price(j), leg_price(team));
   record.set(cust::bb_leg_even_pitcher(j), required.home);
   record.set(cust::bb_leg_odd_pitcher(j), required.visitor);
@@ -42,17 +42,15 @@ AddToTeam share_adder(Amount share) {
   return [share](LineRecord& team) { return add_baseball_parlay_share(team, share); };
 }
 
-// As for the other parlays: the share counted and kept to be taken back, or the earlier
-// shares taken back when it cannot be counted.
-WriteOutcome confirm_leg(EntrySession& session, std::vector<TeamShare>& counted, int team_no, Amount share) {
-  WriteOutcome outcome = add_leg_share(session, kBaseball, team_no, share_adder(share));
-  if (outcome != WriteOutcome::kWritten) {
-    take_back_shares(session, counted);
-    if (outcome == WriteOutcome::kActionFull) show_and_wait(session.terminal, message::kActionTooLarge);
-    return outcome;
-  }
-  counted.push_back({kBaseball, team_no, share_adder(-share)});
-  check_imbalance(session, kBaseball, kBaseball, team_no, ActionCompared::kLine);
+// As for the other parlays: the share kept in hand, then the warning on what is on file and
+// in hand; the wager abandoned when it cannot be counted.
+WriteOutcome confirm_leg(EntrySession& session, SharesInHand& in_hand, int team_no, Amount share) {
+  TeamShare counted{kBaseball, team_no, share_adder(share)};
+  WriteOutcome outcome = session.writer().can_count(in_hand, counted);
+  if (outcome == WriteOutcome::kActionFull) show_and_wait(session.terminal, message::kActionTooLarge);
+  if (outcome != WriteOutcome::kWritten) return outcome;
+  in_hand.push_back(std::move(counted));
+  check_imbalance(session, kBaseball, kBaseball, team_no, ActionCompared::kLine, in_hand);
   return outcome;
 }
 
@@ -74,18 +72,20 @@ LineRecord further_leg_team(EntrySession& session, int& team_no) {
 // leg, any key) goes on.
 void until_confirmed(EntrySession& session, bool last) {
   for (;;) {
-    Amount key = ask_function_key(session);
-    if (key == 7 || (last && key != 5 && key != 6)) return;
+    const FunctionKey key = ask_function_key(session);
+    if (key == FunctionKey::kNextEntry ||
+        (last && key != FunctionKey::kChangeLineOrTotal && key != FunctionKey::kOverlayOdds))
+      return;
   }
 }
 
 }  // namespace
 
 AfterWager enter_baseball_parlay(EntrySession& session, FirstLeg& first, int team_count) {
-  show_type(session, "PAR");
+  show_type(session, wager_type::kParlay);
   CustRecord record = multi_team_record(session, first.sport, first.team_no,
                                         session.entry_list[first.list_index].seq, record_team_name(first.team),
-                                        "PAR", 0, team_count);
+                                        wager_type::kParlay, 0, team_count);
   store_leg(session, record, 1, first.team);
   Amount stake = accept_stake(session);
   record.set(cust::stake, stake);
@@ -93,8 +93,8 @@ AfterWager enter_baseball_parlay(EntrySession& session, FirstLeg& first, int tea
   Amount share = leg_share(stake, team_count);
   until_confirmed(session, false);
   ++session.entry_line;
-  std::vector<TeamShare> counted;
-  if (WriteOutcome first_counted = confirm_leg(session, counted, first.team_no, share);
+  SharesInHand in_hand;
+  if (WriteOutcome first_counted = confirm_leg(session, in_hand, first.team_no, share);
       first_counted != WriteOutcome::kWritten)
     return after_wager(session, first_counted);
   for (int j = 2; j <= team_count; ++j) {
@@ -103,12 +103,12 @@ AfterWager enter_baseball_parlay(EntrySession& session, FirstLeg& first, int tea
     LineRecord team = further_leg_team(session, team_no);
     show_team_name(session, team);
     store_leg(session, record, j, team);
-    if (WriteOutcome leg_counted = confirm_leg(session, counted, team_no, share); leg_counted != WriteOutcome::kWritten)
+    if (WriteOutcome leg_counted = confirm_leg(session, in_hand, team_no, share); leg_counted != WriteOutcome::kWritten)
       return after_wager(session, leg_counted);
     until_confirmed(session, last);
     if (!last) ++session.entry_line;
   }
-  return write_multi_team(session, record, first, counted);
+  return write_multi_team(session, record, first, in_hand);
 }
 
 }  // namespace tb::wagers

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/screen/field_entry.h"
-#include "wagers/entry_forms.h"
+#include "common/records/wager_figures.h"
 #include "wagers/entry_messages.h"
 
 namespace tb::wagers {
@@ -103,28 +103,10 @@ Side ask_side_over_under(EntrySession& session) {
   }
 }
 
-std::string_view over_under_marker(Side side) {
-  switch (side) {
-    case Side::kOver: return "OV";
-    case Side::kUnder: return "UN";
-    case Side::kSide: break;
-  }
-  return "  ";
-}
-
-char side_choice_code(Side side) {
-  switch (side) {
-    case Side::kOver: return '1';
-    case Side::kUnder: return '2';
-    case Side::kSide: break;
-  }
-  return '0';
-}
-
-Amount ask_function_key(EntrySession& session) {
+FunctionKey ask_function_key(EntrySession& session) {
   show_prompt(session.terminal, menu::kFunctionKeys);
-  session.function_key =
-      accept_number(session.terminal, kPromptRow, menu::kFunctionKeysCol, 1, session.function_key);
+  session.function_key = FunctionKey(
+      accept_number(session.terminal, kPromptRow, menu::kFunctionKeysCol, 1, Amount(session.function_key)));
   clear_message_line(session.terminal);
   return session.function_key;
 }

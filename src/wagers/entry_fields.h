@@ -31,12 +31,9 @@ void clear_total(EntrySession& session);
 Side ask_over_under(EntrySession& session);
 // "0=Side 1=Over 2=Under" until 0, 1 or 2.
 Side ask_side_over_under(EntrySession& session);
-// "OV", "UN", or blank for a side.
-std::string_view over_under_marker(Side side);
-char side_choice_code(Side side);
 
 // The function keys on the prompt line and the digit typed; the message line cleared.
-Amount ask_function_key(EntrySession& session);
+FunctionKey ask_function_key(EntrySession& session);
 
 // "Enter New Line:" and "Enter New Total:" on the message line, and the value typed; one
 // beyond its field (a line past 99.9, a total past 999.9) is refused and typed again.

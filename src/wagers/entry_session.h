@@ -11,6 +11,7 @@
 #include "common/records/cust_record.h"
 #include "common/storage/indexed_file.h"
 #include "common/storage/odds_table.h"
+#include "wagers/wager_writer.h"
 
 namespace tb::wagers {
 
@@ -29,6 +30,19 @@ struct EntryListItem {
 
 inline constexpr int kLineBeforeFirstLeg = 6;
 
+// The wager choice typed at row 17; any other digit is asked again.
+enum class WagerChoice { kStraight = 1, kTotal = 2, kParlay = 3, kTeaser = 4, kRoundRobin = 5, kRecap = 9 };
+
+// The function keys offered on the prompt line after a stake; any other digit typed keeps
+// its value and shows the keys again (on a parlay's last leg it finishes the wager).
+enum class FunctionKey : int {
+  kNone = 0,
+  kChangeLineOrTotal = 5,
+  kOverlayOdds = 6,
+  kNextEntry = 7,
+  kRecapAndExit = 9,
+};
+
 struct EntrySession {
   EntrySession(Platform& platform, std::string& sport_param)
       : platform(platform), terminal(platform.terminal), lines(platform.office), accounts(platform.office),
@@ -44,12 +58,14 @@ struct EntrySession {
   OddsTable odds;
 
   int acct_no = 0;
-  Amount choice = 0;
-  Amount function_key = 0;
+  Amount choice = 0;  // the wager choice's field as typed
+  FunctionKey function_key = FunctionKey::kNone;
   int entry_line = kLineBeforeFirstLeg;
   std::vector<EntryListItem> entry_list;
 
   bool layoff() const { return is_layoff_account(acct_no); }
+  // The writer of this account's wagers: the office's files and clock, no terminal.
+  WagerWriter writer() { return {platform.office, lines, accounts, platform.clock, acct_no, sched_date}; }
   Sport sport() const { return Sport::of(sport_param); }
 };
 

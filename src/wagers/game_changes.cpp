@@ -33,7 +33,7 @@ template <class SetSlot, class PartnerValue>
 bool change_in_one_unit(EntrySession& session, Sport sport, int team_no, Amount value, SetSlot set_slot,
                         PartnerValue partner_value) {
   Change change = Change::kMade;
-  run_unit(session, [&] {
+  run_unit(session.platform.office, [&] {
     change = change_game(session, sport, team_no, value, set_slot, partner_value);
     return change == Change::kMade;
   });

@@ -25,12 +25,16 @@ Amount under_action(const LineRecord& team, Sport sport) {
 
 }  // namespace
 
-void check_imbalance(EntrySession& session, Sport wager_sport, Sport sport, int team_no, ActionCompared compared) {
+void check_imbalance(EntrySession& session, Sport wager_sport, Sport sport, int team_no, ActionCompared compared,
+                     const SharesInHand& in_hand) {
   if (session.layoff()) return;
   const SportOdds* odds = session.odds.find(wager_sport);
   LineRecord team, partner;
   if (!session.lines.read(line_key(sport, session.sched_date, team_no), team).is_ok()) return;
   if (!session.lines.read(line_key(sport, session.sched_date, int(partner_of(team_no))), partner).is_ok()) return;
+  // Each share in hand was found to fit when its leg was confirmed.
+  (void)add_shares_in_hand(team, in_hand);
+  (void)add_shares_in_hand(partner, in_hand);
   bool warn = false;
   if (compared == ActionCompared::kLine) {
     Amount limit = odds ? odds->straight_imbalance : 0;

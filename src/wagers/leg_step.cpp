@@ -1,11 +1,12 @@
 #include "wagers/leg_step.h"
 
+#include "common/records/wager.h"
 #include "common/screen/field_entry.h"
 #include "common/screen/missing_control_message.h"
 #include "wagers/entry_fields.h"
-#include "wagers/entry_forms.h"
+#include "common/records/wager_figures.h"
 #include "wagers/entry_messages.h"
-#include "wagers/wager_writing.h"
+#include "wagers/wager_writer.h"
 
 namespace tb::wagers {
 namespace {

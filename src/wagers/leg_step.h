@@ -9,8 +9,6 @@
 
 namespace tb::wagers {
 
-enum class WagerChoice { kStraight = 1, kTotal = 2, kParlay = 3, kTeaser = 4, kRoundRobin = 5 };
-
 struct FirstLeg {
   Sport sport;
   int team_no;

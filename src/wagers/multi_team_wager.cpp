@@ -24,15 +24,17 @@ CustRecord multi_team_record(const EntrySession& session, Sport sport, int team_
 }
 
 AfterWager write_multi_team(EntrySession& session, CustRecord& record, const FirstLeg& first,
-                            const std::vector<TeamShare>& take_back) {
+                            const SharesInHand& in_hand) {
   // A wager begun low on the screen puts its last legs below row 14: those rows go too.
   clear_rows(session.terminal, kLastEntryRow + 1, std::max(session.entry_line, kLastEntryRow));
   clear_entry_rows(session.terminal, session.date_text);
   draw_caller_form(session.terminal, session.platform.form);
   session.entry_line = kLineBeforeFirstLeg;
-  WriteOutcome outcome = write_multi_team_wager(session, record, first.sport, first.team_no, take_back);
+  WriteOutcome outcome = session.writer().write(record, first.sport, first.team_no, in_hand);
   if (outcome == WriteOutcome::kBetsPerTeamFull) show_and_wait(session.terminal, message::kMaxBetsPerTeam);
-  if (outcome == WriteOutcome::kWritten) session.entry_list[first.list_index].seq = int(record.get(cust::wager_seq));
+  if (outcome == WriteOutcome::kActionFull) show_and_wait(session.terminal, message::kActionTooLarge);
+  if (outcome == WriteOutcome::kWritten || outcome == WriteOutcome::kWrittenTeamMissing)
+    session.entry_list[first.list_index].seq = int(record.get(cust::wager_seq));
   return after_wager(session, outcome);
 }
 

@@ -1,12 +1,13 @@
 // Parlays and teasers: one record keyed by the first leg, the further legs in its leg
-// entries, the stake shared out over the legs' teams as each leg is confirmed, the odds by
-// team count, and the record written after the last leg. Baseball parlays keep every leg in
+// entries, the stake shared out over the legs' teams (each share kept in hand as its leg is
+// confirmed), the odds by team count, and the record written with every share after the
+// last leg. Baseball parlays keep every leg in
 // the baseball leg table and stand on prices and pitchers.
 #pragma once
 
 #include "wagers/leg_step.h"
 #include "wagers/single_wager.h"
-#include "wagers/wager_writing.h"
+#include "wagers/wager_writer.h"
 
 namespace tb::wagers {
 
@@ -22,9 +23,9 @@ Odds parlay_odds(const SportOdds& odds, int team_count);
 CustRecord multi_team_record(const EntrySession& session, Sport sport, int team_no, int seq,
                              std::string_view name, std::string_view type, Amount stake, int team_count);
 
-// Writes the record after its last leg and shows why if it could not be; then the shares
-// counted (`take_back`: each negated) are taken back in the unit that refused it.
+// Writes the record after its last leg with every share in hand, in one unit, and shows why
+// if it could not be: nothing of the wager is then on file.
 AfterWager write_multi_team(EntrySession& session, CustRecord& record, const FirstLeg& first,
-                            const std::vector<TeamShare>& take_back);
+                            const SharesInHand& in_hand);
 
 }  // namespace tb::wagers

@@ -4,8 +4,8 @@
 
 namespace tb::wagers {
 
-bool run_unit(EntrySession& session, const std::function<bool()>& work) {
-  UnitOfWork unit(session.platform.office);
+bool run_unit(Office& office, const std::function<bool()>& work) {
+  UnitOfWork unit(office);
   bool keep = work();
   if (keep) unit.commit();
   return keep;

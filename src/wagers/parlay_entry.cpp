@@ -12,7 +12,7 @@
 namespace tb::wagers {
 namespace {
 
-// `at`: the line or total the leg was shown at, where its share is counted (and taken back).
+// `at`: the line or total the leg was shown at, where its share is counted.
 AddToTeam share_adder(bool teaser, Amount share, Side side, Amount at) {
   if (teaser) return [share, at](LineRecord& team) { return add_teaser_share(team, share, at); };
   return [share, side, at](LineRecord& team) { return add_parlay_share(team, share, side, at); };
@@ -57,21 +57,18 @@ struct Wager {
   bool teaser;
   int point_type;
   Amount share;
-  std::vector<TeamShare> counted;  // the legs' shares in the counters, each to take back
+  SharesInHand in_hand;  // the confirmed legs' shares, counted when the record is written
 };
 
-// The share counted for a confirmed leg (kept in `counted`, to be taken back if the wager is
-// not written), then the warning. When it could not be counted the wager is abandoned and
-// the earlier legs' shares taken back.
+// A confirmed leg's share kept in hand, then the warning on what is on file and in hand.
+// When it could not be counted the wager is abandoned, with nothing of it on file.
 WriteOutcome confirm_leg(EntrySession& session, Wager& wager, Sport sport, int team_no, Side side, Amount at) {
-  WriteOutcome outcome = add_leg_share(session, sport, team_no, share_adder(wager.teaser, wager.share, side, at));
-  if (outcome != WriteOutcome::kWritten) {
-    take_back_shares(session, wager.counted);
-    if (outcome == WriteOutcome::kActionFull) show_and_wait(session.terminal, message::kActionTooLarge);
-    return outcome;
-  }
-  wager.counted.push_back({sport, team_no, share_adder(wager.teaser, -wager.share, side, at)});
-  check_imbalance(session, wager.sport, sport, team_no, ActionCompared::kLine);
+  TeamShare share{sport, team_no, share_adder(wager.teaser, wager.share, side, at)};
+  WriteOutcome outcome = session.writer().can_count(wager.in_hand, share);
+  if (outcome == WriteOutcome::kActionFull) show_and_wait(session.terminal, message::kActionTooLarge);
+  if (outcome != WriteOutcome::kWritten) return outcome;
+  wager.in_hand.push_back(std::move(share));
+  check_imbalance(session, wager.sport, sport, team_no, ActionCompared::kLine, wager.in_hand);
   return outcome;
 }
 
@@ -87,10 +84,10 @@ WriteOutcome further_leg(EntrySession& session, Wager& wager, int j, bool last) 
   show_team_name(session, team);
   Side side = Side::kSide;
   if (wager.teaser) {
-    record.put_raw(cust::leg_side_choice(j), std::string(1, char('0' + wager.point_type - 1)));
+    record.put_raw(cust::leg_side_choice(j), std::string(1, teaser_points_option(wager.point_type)));
   } else {
     side = ask_side_over_under(session);
-    record.put_raw(cust::leg_side_choice(j), std::string(1, side_choice_code(side)));
+    record.put_raw(cust::leg_side_choice(j), std::string(1, side_code(side)));
   }
   Amount line = current_line(team), total = current_total(team);
   record.set(cust::leg_line(j), side == Side::kSide ? line : total);
@@ -100,13 +97,13 @@ WriteOutcome further_leg(EntrySession& session, Wager& wager, int j, bool last) 
   if (WriteOutcome counted = confirm_leg(session, wager, sport, team_no, side, at); counted != WriteOutcome::kWritten)
     return counted;
   for (;;) {
-    Amount key = ask_function_key(session);
-    if (key == 5) {
+    const FunctionKey key = ask_function_key(session);
+    if (key == FunctionKey::kChangeLineOrTotal) {
       Amount changed = side == Side::kSide ? ask_new_line(session) : ask_new_total(session);
       record.set(cust::leg_line(j), changed);
       if (side == Side::kSide) show_line(session, changed);
       else show_total(session, changed);
-    } else if (last || key == 7) {
+    } else if (last || key == FunctionKey::kNextEntry) {
       return WriteOutcome::kWritten;
     }
   }
@@ -116,7 +113,7 @@ WriteOutcome further_leg(EntrySession& session, Wager& wager, int j, bool last) 
 
 AfterWager enter_parlay_or_teaser(EntrySession& session, FirstLeg& first, WagerChoice choice, int team_count) {
   bool teaser = choice == WagerChoice::kTeaser;
-  show_type(session, teaser ? "TEA" : "PAR");
+  show_type(session, teaser ? wager_type::kTeaser : wager_type::kParlay);
   Amount line = current_line(first.team), total = current_total(first.team);
   show_line(session, line);
   if (!teaser) show_total(session, total);
@@ -124,10 +121,10 @@ AfterWager enter_parlay_or_teaser(EntrySession& session, FirstLeg& first, WagerC
   Side side = teaser ? Side::kSide : ask_side_over_under(session);
   show_position(session, side, line, total);
   Wager wager{multi_team_record(session, first.sport, first.team_no, session.entry_list[first.list_index].seq,
-                                record_team_name(first.team), teaser ? "TEA" : "PAR", stake, team_count),
+                                record_team_name(first.team), teaser ? wager_type::kTeaser : wager_type::kParlay, stake, team_count),
               first.sport, teaser, first.point_type, leg_share(stake, team_count), {}};
   CustRecord& record = wager.record;
-  record.put_raw(cust::side_choice, std::string(1, side_choice_code(side)));
+  record.put_raw(cust::side_choice, std::string(1, side_code(side)));
   record.set(cust::wager_line, side == Side::kSide ? line : 0);
   record.set(cust::wager_total, side == Side::kSide ? 0 : total);
   const SportOdds* odds = session.odds.find(first.sport);
@@ -135,9 +132,9 @@ AfterWager enter_parlay_or_teaser(EntrySession& session, FirstLeg& first, WagerC
   record.set(cust::lay_odds, paid.lay10);
   record.set(cust::take_odds, paid.take);
   for (;;) {
-    Amount key = ask_function_key(session);
-    if (key == 7) break;
-    if (key != 5) continue;
+    const FunctionKey key = ask_function_key(session);
+    if (key == FunctionKey::kNextEntry) break;
+    if (key != FunctionKey::kChangeLineOrTotal) continue;
     if (side == Side::kSide) {
       Amount changed = ask_new_line(session);
       record.set(cust::wager_line, changed);
@@ -159,7 +156,7 @@ AfterWager enter_parlay_or_teaser(EntrySession& session, FirstLeg& first, WagerC
       return after_wager(session, counted);
     if (!last) ++session.entry_line;
   }
-  return write_multi_team(session, record, first, wager.counted);
+  return write_multi_team(session, record, first, wager.in_hand);
 }
 
 }  // namespace tb::wagers

@@ -1,12 +1,10 @@
-// Baseball wagers may stand on the listed pitchers: action (no condition), both listed
-// pitchers, or only the home or the visitor pitcher. A game's visitor is its odd team.
+// The pitcher condition of a baseball wager asked, and the listed pitchers it stands on.
 #pragma once
 
+#include "common/records/wager.h"
 #include "wagers/entry_session.h"
 
 namespace tb::wagers {
-
-enum class PitcherCondition { kAction, kBothListed, kHomeListed, kVisitorListed };
 
 // "0=Action 1=LP 2=LPH 3=LPV" until a condition the wager takes: a total takes action or
 // both pitchers only, and 2 or 3 there is refused with "Over/Under Requires Action Bet".

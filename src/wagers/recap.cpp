@@ -1,9 +1,9 @@
 #include "wagers/recap.h"
 
 #include "common/records/display_edit.h"
-#include "common/records/teaser_points.h"
+#include "common/records/wager.h"
+#include "common/records/wager_figures.h"
 #include "common/screen/list_pager.h"
-#include "wagers/entry_forms.h"
 #include "wagers/entry_messages.h"
 
 namespace tb::wagers {
@@ -34,79 +34,64 @@ struct RecapLine {
   std::string name, type, stake, team_count, marker, line, total, time;
 };
 
-bool is_graded(const CustRecord& wager) {
-  char status = wager.get(cust::wager_status)[0];
-  return status == cust::kGraded || status == cust::kPosted;
-}
-
-std::string side_or_total_marker(char side_choice) {
-  if (side_choice == '1') return "OV";
-  if (side_choice == '2') return "UN";
-  return "  ";
+// A baseball parlay team's price: its money line (kept times ten) or its run line.
+std::string leg_price_form(Amount price) {
+  return is_money_line_price(price) ? price_form(price / 10) : run_line_form(price);
 }
 
 // The line of the wager itself (its first team).
 RecapLine wager_line(const CustRecord& wager) {
   RecapLine out;
-  Sport sport = Sport::of(wager.get(cust::sport_code));
-  std::string_view type = wager.get(cust::wager_type);
-  char side = wager.get(cust::side_choice)[0];
+  const Sport sport = Sport::of(wager.get(cust::sport_code));
+  const Side side = side_of(wager.get(cust::side_choice)[0]);
   out.sport = sport.code();
   out.team_no = wager.get(cust::team_no);
   out.name = std::string(wager.get(cust::wager_team_name));
-  out.type = std::string(type);
+  out.type = std::string(wager.get(cust::wager_type));
   out.stake = edit_number(wager.get(cust::stake), {9, true, true, true});
   Amount team_count = wager.get(cust::team_count);
   out.team_count = team_count == 0 ? " " : std::to_string(team_count);
   Amount hhmm = wager.get(cust::entry_time);
   out.time = digits_text(hhmm / 100, 2) + ":" + digits_text(hhmm % 100, 2);
-  if (sport.is_baseball() && type == "PAR") {
-    Amount price = wager.get(cust::bb_leg_price(1));
-    out.line = price >= 90 || price <= -90 ? price_form(price / 10) : run_line_form(price);
+  const WagerKind kind = wager_kind(wager);
+  if (kind == WagerKind::kBaseballParlay) {
+    out.line = leg_price_form(wager.get(cust::bb_leg_price(1)));
+  } else if (kind == WagerKind::kBaseballTotal) {
+    out.marker = over_under_marker(side);
+    out.line = price_form(wager.get(cust::bb_total_price));
+    out.total = baseball_total_form(wager.get(cust::bb_line));
   } else if (sport.is_baseball()) {
-    bool total = type[0] == 'T';
-    out.marker = total ? side_or_total_marker(side) : "  ";
-    if (total) {
-      out.line = price_form(wager.get(cust::bb_total_price));
-      out.total = baseball_total_form(wager.get(cust::bb_line));
-    } else {
-      Amount money_line = wager.get(cust::ml_price);
-      out.line = money_line != 0 ? price_form(money_line) : run_line_form(wager.get(cust::bb_line));
-    }
-  } else if (type == "TEA") {
-    int point_type = wager.get(cust::teaser_points_option)[0] - '0' + 1;
-    out.marker = std::string(teaser_marker(sport, point_type));
-    Amount line = wager.get(cust::wager_line);
-    if (!is_graded(wager)) line += teaser_points_of(wager).value_or(0);
-    out.line = line_form(line);
-  } else if (side == '1' || side == '2') {
-    out.marker = side_or_total_marker(side);
+    out.marker = "  ";
+    Amount money_line = wager.get(cust::ml_price);
+    out.line = money_line != 0 ? price_form(money_line) : run_line_form(wager.get(cust::bb_line));
+  } else if (kind == WagerKind::kTeaser) {
+    out.marker = teaser_marker(wager);
+    out.line = line_form(wager.get(cust::wager_line) + shown_teaser_points(wager));
+  } else if (side != Side::kSide) {
+    out.marker = over_under_marker(side);
     out.line = "     ";
     out.total = total_form(wager.get(cust::wager_total));
   } else {
     out.line = line_form(wager.get(cust::wager_line));
     out.total = total_form(0);
   }
-  if (is_graded(wager) && wager.get(cust::result_amount) == 0) out.marker = "NA";
+  if (shows_no_action(wager)) out.marker = kNoActionMarker;
   return out;
 }
 
 // Further leg j (1 for the second team) of a parlay or teaser of sports other than baseball.
 RecapLine leg_line(const CustRecord& wager, int j) {
   RecapLine out;
-  Sport first_sport = Sport::of(wager.get(cust::sport_code));
   out.sport = wager.get(cust::leg_sport(j))[0];
   out.team_no = wager.get(cust::leg_team_no(j));
   out.name = std::string(wager.get(cust::leg_team_name(j)));
-  char choice = wager.get(cust::leg_side_choice(j))[0];
+  const Side side = side_of(wager.get(cust::leg_side_choice(j))[0]);
   Amount value = wager.get(cust::leg_line(j));
-  if (wager.get(cust::wager_type) == "TEA") {
-    int point_type = choice - '0' + 1;
-    out.marker = std::string(teaser_marker(first_sport, point_type));
-    if (!is_graded(wager)) value += teaser_points_of(wager).value_or(0);
-    out.line = line_form(value);
-  } else if (choice == '1' || choice == '2') {
-    out.marker = side_or_total_marker(choice);
+  if (wager_kind(wager) == WagerKind::kTeaser) {
+    out.marker = teaser_marker(wager);
+    out.line = line_form(value + shown_teaser_points(wager));
+  } else if (side != Side::kSide) {
+    out.marker = over_under_marker(side);
     out.total = total_form(value);
   } else {
     out.line = line_form(value);
@@ -114,14 +99,13 @@ RecapLine leg_line(const CustRecord& wager, int j) {
   return out;
 }
 
-// Further leg j (2 for the second team) of a baseball parlay.
+// Leg j (2 for the second team) of a baseball parlay.
 RecapLine baseball_leg_line(const CustRecord& wager, int j) {
   RecapLine out;
   out.sport = wager.get(cust::bb_leg_sport(j))[0];
   out.team_no = wager.get(cust::bb_leg_team_no(j));
   out.name = std::string(wager.get(cust::bb_leg_team_name(j)));
-  Amount price = wager.get(cust::bb_leg_price(j));
-  out.line = price >= 90 || price <= -90 ? price_form(price / 10) : run_line_form(price);
+  out.line = leg_price_form(wager.get(cust::bb_leg_price(j)));
   return out;
 }
 
@@ -157,9 +141,9 @@ void show_recap(EntrySession& session) {
     put(terminal, pager.row(), wager_line(wager));
     pager.advance();
     if (ends_page) pager.new_page();
-    bool baseball = Sport::of(wager.get(cust::sport_code)).is_baseball();
-    int team_count = int(wager.get(cust::team_count));
-    for (int j = baseball ? 2 : 1; j <= (baseball ? team_count : team_count - 1); ++j) {
+    const bool baseball = Sport::of(wager.get(cust::sport_code)).is_baseball();
+    const int last_leg = baseball ? baseball_leg_count(wager) : further_leg_count(wager);
+    for (int j = baseball ? 2 : 1; j <= last_leg; ++j) {
       pager.make_room();
       redraw_date();
       put(terminal, pager.row(), baseball ? baseball_leg_line(wager, j) : leg_line(wager, j));

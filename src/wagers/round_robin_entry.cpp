@@ -13,7 +13,7 @@
 #include "wagers/line_slots.h"
 #include "wagers/multi_team_wager.h"
 #include "wagers/round_robin.h"
-#include "wagers/wager_writing.h"
+#include "wagers/wager_writer.h"
 
 namespace tb::wagers {
 namespace {
@@ -90,8 +90,8 @@ CustRecord parlay_record(EntrySession& session, const std::vector<Game>& games, 
   const Game& first = games[numbers[0] - 1];
   int team_count = int(numbers.size());
   CustRecord record =
-      multi_team_record(session, first.sport, first.team_no, 1, first.name, "PAR", stake, team_count);
-  record.put_raw(cust::side_choice, std::string(1, side_choice_code(first.side)));
+      multi_team_record(session, first.sport, first.team_no, 1, first.name, wager_type::kParlay, stake, team_count);
+  record.put_raw(cust::side_choice, std::string(1, side_code(first.side)));
   record.set(cust::wager_line, first.side == Side::kSide ? first.line_or_total : 0);
   record.set(cust::wager_total, first.side == Side::kSide ? 0 : first.line_or_total);
   const SportOdds* odds = session.odds.find(first.sport);
@@ -103,7 +103,7 @@ CustRecord parlay_record(EntrySession& session, const std::vector<Game>& games, 
     record.put_raw(cust::leg_sport(j), game.sport.code_text());
     record.set(cust::leg_team_no(j), game.team_no);
     record.set(cust::leg_team_name(j), game.name);
-    record.put_raw(cust::leg_side_choice(j), std::string(1, side_choice_code(game.side)));
+    record.put_raw(cust::leg_side_choice(j), std::string(1, side_code(game.side)));
     record.set(cust::leg_line(j), game.line_or_total);
   }
   return record;
@@ -127,11 +127,10 @@ WriteOutcome write_parlays(EntrySession& session, const std::vector<Game>& games
   for (const auto& numbers : round_robin_parlays(int(games.size()), including_all)) {
     const Game& first = games[numbers[0] - 1];
     CustRecord record = parlay_record(session, games, numbers, stake);
-    WriteOutcome outcome =
-        write_round_robin_parlay(session, record, first.sport, first.team_no, shares_of(games, numbers, stake));
+    WriteOutcome outcome = session.writer().write(record, first.sport, first.team_no, shares_of(games, numbers, stake));
     if (outcome == WriteOutcome::kBetsPerTeamFull) show_and_wait(session.terminal, message::kMaxBetsPerTeam);
     if (outcome == WriteOutcome::kActionFull) show_and_wait(session.terminal, message::kActionTooLarge);
-    if (outcome != WriteOutcome::kWritten) return outcome;
+    if (outcome != WriteOutcome::kWritten && outcome != WriteOutcome::kWrittenTeamMissing) return outcome;
     session.entry_list.push_back({first.sport, first.team_no, int(record.get(cust::wager_seq))});
   }
   return WriteOutcome::kWritten;
@@ -144,7 +143,7 @@ AfterWager enter_round_robin(EntrySession& session) {
   int count = ask_games(session);
   clear_entry_rows(terminal, session.date_text);
   session.entry_line = kLineBeforeFirstLeg;
-  terminal.put(kFirstEntryRow, entry_col::kType, "PAR");
+  terminal.put(kFirstEntryRow, entry_col::kType, wager_type::kParlay);
   std::vector<Game> games;
   Amount stake = 0;
   for (int g = 1; g <= count; ++g) {

@@ -13,16 +13,16 @@ CustRecord single_wager_record(const EntrySession& session, const FirstLeg& leg,
 
 AfterWager after_wager(const EntrySession& session, WriteOutcome outcome) {
   if (outcome == WriteOutcome::kAccountGone) return AfterWager::kAccountGone;
-  return session.function_key == 9 ? AfterWager::kRecap : AfterWager::kNextChoice;
+  return session.function_key == FunctionKey::kRecapAndExit ? AfterWager::kRecap : AfterWager::kNextChoice;
 }
 
 AfterWager write_single_wager(EntrySession& session, CustRecord& record, const FirstLeg& leg, const AddToTeam& add,
                               ActionCompared compared) {
-  WriteOutcome outcome = write_wager(session, record, leg.sport, leg.team_no, add);
+  WriteOutcome outcome = session.writer().write(record, leg.sport, leg.team_no, {{leg.sport, leg.team_no, add}});
   switch (outcome) {
     case WriteOutcome::kWritten:
       session.entry_list[leg.list_index].seq = int(record.get(cust::wager_seq));
-      check_imbalance(session, leg.sport, leg.sport, leg.team_no, compared);
+      check_imbalance(session, leg.sport, leg.sport, leg.team_no, compared, {});
       break;
     case WriteOutcome::kWrittenTeamMissing:
       session.entry_list[leg.list_index].seq = int(record.get(cust::wager_seq));

@@ -5,7 +5,7 @@
 
 #include "wagers/imbalance_check.h"
 #include "wagers/leg_step.h"
-#include "wagers/wager_writing.h"
+#include "wagers/wager_writer.h"
 
 namespace tb::wagers {
 

@@ -12,10 +12,9 @@
 #pragma once
 
 #include "common/records/line_record.h"
+#include "common/records/wager.h"
 
 namespace tb::wagers {
-
-enum class Side { kSide, kOver, kUnder };
 
 [[nodiscard]] bool add_straight_stake(LineRecord& team, Amount stake, bool layoff, Amount at);
 [[nodiscard]] bool add_total_stake(LineRecord& team, Amount stake, Side side, Amount at);

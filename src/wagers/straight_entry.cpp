@@ -42,7 +42,7 @@ void change_total(EntrySession& session, CustRecord& record, const FirstLeg& leg
 
 AfterWager enter_straight_or_total(EntrySession& session, FirstLeg& leg, WagerChoice choice) {
   bool straight = choice == WagerChoice::kStraight;
-  std::string_view type = straight ? "STR" : "TOT";
+  std::string_view type = straight ? wager_type::kStraight : wager_type::kTotal;
   show_type(session, type);
   Amount line = current_line(leg.team), total = current_total(leg.team);
   if (straight) show_line(session, line);
@@ -60,14 +60,14 @@ AfterWager enter_straight_or_total(EntrySession& session, FirstLeg& leg, WagerCh
     side = ask_over_under(session);
     show_marker(session, over_under_marker(side));
   }
-  record.put_raw(cust::side_choice, std::string(1, side_choice_code(side)));
+  record.put_raw(cust::side_choice, std::string(1, side_code(side)));
   Amount offered = straight ? line : total;
   for (;;) {
-    Amount key = ask_function_key(session);
-    if (key == 5 && straight) change_line(session, record, leg, offered);
-    else if (key == 5) change_total(session, record, leg, offered);
-    else if (key == 6) overlay_odds(session, record);
-    else if (key == 7 || key == 9) break;
+    const FunctionKey key = ask_function_key(session);
+    if (key == FunctionKey::kChangeLineOrTotal && straight) change_line(session, record, leg, offered);
+    else if (key == FunctionKey::kChangeLineOrTotal) change_total(session, record, leg, offered);
+    else if (key == FunctionKey::kOverlayOdds) overlay_odds(session, record);
+    else if (key == FunctionKey::kNextEntry || key == FunctionKey::kRecapAndExit) break;
   }
   bool layoff = session.layoff();
   AddToTeam add = straight

@@ -51,7 +51,7 @@ bool account_step(EntrySession& session) {
   Terminal& terminal = session.terminal;
   for (;;) {
     session.choice = 0;
-    session.function_key = 0;
+    session.function_key = FunctionKey::kNone;
     clear_entry_rows(terminal, session.date_text);
     clear_prompt_line(terminal);
     session.acct_no = int(accept_number(terminal, kAccountRow, account_col::kNumber, kAcctWidth, 0, false));
@@ -123,9 +123,9 @@ void serve_account(EntrySession& session) {
     clear_prompt_line(terminal);
     session.choice = accept_number(terminal, kChoiceRow, kChoiceCol, 1, session.choice);
     clear_message_line(terminal);
-    if (session.choice == 9) break;
-    if (session.choice < 1 || session.choice > 5) continue;
-    if (session.choice >= 3 && session.layoff()) {
+    if (WagerChoice(session.choice) == WagerChoice::kRecap) break;
+    if (session.choice < Amount(WagerChoice::kStraight) || session.choice > Amount(WagerChoice::kRoundRobin)) continue;
+    if (session.choice >= Amount(WagerChoice::kParlay) && session.layoff()) {
       show_and_wait(terminal, message::kBarred);
       continue;
     }

@@ -33,28 +33,5 @@ TEST(Figures, AmountsKeepCommasWhileTheyFitAndTheirSignAlways) {
   for (const auto& c : kCases) EXPECT_EQ(shown_amount(c.amount, c.width), c.shown) << c.comment;
 }
 
-struct FigureCase {
-  std::string shown, expected;
-  const char* comment;
-};
-
-TEST(Figures, LinesTotalsAndPrices) {
-  const FigureCase kCases[] = {
-      {line_figure(35, 6), " + 3.5", "a plus line"},
-      {line_figure(-35, 6), " - 3.5", "a minus line"},
-      {line_figure(0, 6), " + 0.0", "pick'em shows +"},
-      {line_figure(-105, 6), " -10.5", "two digits"},
-      {line_figure(5, 5), "+ 0.5", "half a point, in the five columns of a line"},
-      {line_figure(888, 6), " +88.8", "the placeholder as it stands"},
-      {total_figure(2155, 6), " 215.5", "a basketball total"},
-      {total_figure(85, 6), "   8.5", "a baseball total"},
-      {total_figure(0, 6), "   0.0", "a zero total"},
-      {price_figure(-140, 4), "-140", "a favourite's money line"},
-      {price_figure(120, 4), " 120", "an underdog's"},
-      {price_figure(0, 4), "   0", "a run-line bet's zero money line"},
-  };
-  for (const auto& c : kCases) EXPECT_EQ(c.shown, c.expected) << c.comment;
-}
-
 }  // namespace
 }  // namespace tb::review

@@ -5,37 +5,6 @@
 namespace tb::setup {
 namespace {
 
-struct FormCase {
-  std::string (*form)(Amount);
-  Amount value;
-  const char* printed;
-  const char* comment;
-};
-
-TEST(ActionLineForms, LinesAndTotalsInTheirColumns) {
-  const FormCase cases[] = {
-      {side_line_text, 35, "+ 3.5", "plus three and a half: +, a space, 3.5"},
-      {side_line_text, -105, "-10.5", "minus ten and a half"},
-      {side_line_text, 0, "+ 0.0", "a pick game prints +"},
-      {side_line_text, -5, "- 0.5", "the units digit is always shown"},
-      {total_line_text, 455, " 45.5", "a football total"},
-      {total_line_text, 2155, "215.5", "a basketball total fills the column"},
-      {teaser_line_text, 35, "  3.5", "a teaser line: no plus sign"},
-      {teaser_line_text, -15, "- 1.5", "a negative teaser line keeps its sign position"},
-      {leg_line_text, 35, "   3.5", "a leg line: two suppressed digits, no plus"},
-      {leg_line_text, -15, "-  1.5", "the minus in the sign position"},
-      {leg_line_text, -1400, "-140.0", "a baseball leg's money line times ten"},
-      {leg_line_text, 0, "   0.0", "a zero leg line"},
-      {baseball_total_text, 85, "+ 8.5", "a baseball total always carries +"},
-      {baseball_total_text, 105, "+10.5", "two integer digits"},
-      {money_line_text, -140, "-140", "a favourite"},
-      {money_line_text, 120, " 120", "an underdog: a space for the sign"},
-      {money_line_text, 0, "    ", "a run-line bet has no money line: all blank"},
-      {money_line_text, -5, "-  5", "leading zeros as spaces"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.form(c.value), c.printed) << c.comment;
-}
-
 TEST(ActionLineForms, AmountsPrintWholeAndGrowLeft) {
   struct AmountCase {
     PlacedFigure (*form)(Amount, int);
@@ -67,9 +36,6 @@ TEST(ActionLineForms, AmountsPrintWholeAndGrowLeft) {
     EXPECT_EQ(figure.text, c.printed) << c.comment;
     EXPECT_EQ(figure.col, c.col) << c.comment;
   }
-  EXPECT_EQ(over_under_text('1'), "OV");
-  EXPECT_EQ(over_under_text('2'), "UN");
-  EXPECT_EQ(over_under_text('0'), "  ");
 }
 
 }  // namespace

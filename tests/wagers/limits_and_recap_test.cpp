@@ -106,6 +106,8 @@ TEST(ImbalanceWarning, ALegIsWarnedAtTheAmountOfTheWagersSport) {
        "an NBA parlay at an NBA amount of 0: both legs warn, the NFL one too"},
       {teaser({{'3', 102}, {'1', 503}}, '1', 100), 0, 999999, false, false,
        "an NFL teaser: its NBA leg at the NFL's amount, no warning"},
+      {parlay({{'1', 501}, {'1', 502}}, 100), 50, 999999, true, false,
+       "both teams of one game: the second leg's warning sees the first's share of 50, still in hand"},
   };
   for (const Case& c : cases) {
     TestOffice office;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "wagers/entry_forms.h"
+#include "common/records/wager_figures.h"
 
 namespace tb::wagers {
 namespace {

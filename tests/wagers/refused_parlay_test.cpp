@@ -1,7 +1,7 @@
 // A parlay whose record cannot be written at the end: another terminal has taken the
 // account's last free sequence digits on the first team while its legs were typed. The legs'
-// shares were counted as each leg was confirmed; the refusal takes every one back, so the
-// counters hold only the stakes on file. A round robin stops at the record refused and keeps
+// shares were only in hand, to be counted with the record in its unit; the refusal leaves
+// every one uncounted, so the counters hold only the stakes on file. A round robin stops at the record refused and keeps
 // the shares of the parlays written before it.
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ struct Counted {
   Amount parlay_handle, action;
 };
 
-TEST(RefusedParlay, SharesOfALastWriteRefusedAreTakenBack) {
+TEST(RefusedParlay, SharesOfALastWriteRefusedAreNeverCounted) {
   struct Case {
     const char* name;
     Typed wager;

@@ -1,7 +1,6 @@
 #include "common/screen/date_dialog.h"
 
-#include <algorithm>
-
+#include "common/records/schedule_date.h"
 #include "common/screen/field_entry.h"
 #include "common/screen/screen_conventions.h"
 
@@ -74,15 +73,6 @@ const DialogForm& form_of(DateDialog variant) {
 
 void show(Terminal& terminal, const Text& text) { terminal.put(text.row, text.col, text.text, text.emphasis); }
 
-// Two-digit groups compared as text, as the office always has. The year is any two
-// digits: with two-digit years every one of them belongs to this system's era.
-bool is_valid_date(std::string_view yymmdd) {
-  if (yymmdd.size() != 6 || !std::all_of(yymmdd.begin(), yymmdd.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return false;
-  std::string_view mm = yymmdd.substr(2, 2), dd = yymmdd.substr(4, 2);
-  return mm > "00" && mm < "13" && dd > "00" && dd < "32";
-}
-
 void show_invalid_date(Terminal& terminal, DateDialog variant) {
   if (variant == DateDialog::kLedger) {
     for (const Text& text : kLedgerInvalid) show(terminal, text);
@@ -98,7 +88,7 @@ std::string typed_date(Terminal& terminal, DateDialog variant, const DialogForm&
   if (!form.checks_date) return accept_text(terminal, kDateRow, form.date_col, kDateWidth, date);
   for (;;) {
     date = accept_digits(terminal, kDateRow, form.date_col, kDateWidth, date);
-    if (is_valid_date(date)) break;
+    if (has_date_form(date)) break;
     show_invalid_date(terminal, variant);
   }
   if (variant == DateDialog::kWagers) terminal.clear_row(kInvalidRow);
