@@ -310,7 +310,8 @@ SettleRun settle_office(const std::filesystem::path& folder, const std::filesyst
   ScriptedTerminal terminal(script);
   Clock clock = Clock::fixed("2612221200");
   Printer printer(folder / "print", clock);
-  Platform platform{office, terminal, printer, clock};
+  const Who who{"bench", "none"};
+  Platform platform{office, terminal, printer, clock, who};
   SettleRun run;
   run.time = timed([&] { settle::settle(platform, {"  ", std::string(kRunDate), " ", " "}); });
   CustFile accounts(office);

@@ -126,7 +126,7 @@ void settle_in_process(Office& office, const std::filesystem::path& folder) {
   ScriptedTerminal terminal(script, &transcript);
   Clock clock = Clock::fixed("2612221030");
   Printer printer(folder / "print", clock);
-  Platform platform{office, terminal, printer, clock};
+  Platform platform{office, terminal, printer, clock, testing::kClerk};
   settle::settle(platform, {"  ", std::string(kRunDate), " ", " "});
 }
 

@@ -38,7 +38,7 @@ TestOffice::Run run_on(Office& office, const Printer& printer, const Clock& cloc
   std::stringstream lines, transcript;
   for (const auto& line : script) lines << line << '\n';
   HookedTerminal terminal(lines, &transcript, before_accept);
-  Platform platform{office, terminal, printer, clock};
+  Platform platform{office, terminal, printer, clock, testing::kClerk};
   TestOffice::Run result;
   try {
     program(platform);

@@ -104,9 +104,9 @@ class Storage {
   sqlite3* db_;
   std::filesystem::path path_;
   std::map<std::string, sqlite3_stmt*> statements_;
-  std::array<unsigned long long, 6> generations_{};
+  std::array<unsigned long long, kOfficeFileCount> generations_{};
   std::function<void()> files_busy_;
-  std::array<HeldRun, 6> held_{};
+  std::array<HeldRun, kOfficeFileCount> held_{};
   HeldRun* flushing_ = nullptr;  // the run the ranged statement is writing
   std::size_t held_run_limit_ = 4096;
 };
