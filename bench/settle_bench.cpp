@@ -301,6 +301,7 @@ Timed timed(Work work) {
 struct SettleRun {
   Timed time;
   long still_open = 0;
+  long journal_rows = 0;  // what the run wrote on the journal
   std::vector<std::string> figures;  // the answers on the screen at the end
 };
 
@@ -319,6 +320,9 @@ SettleRun settle_office(const std::filesystem::path& folder, const std::filesyst
   accounts.open_input_output();
   while (accounts.read_next(r).is_ok())
     if (r.get(cust::wager_date) == kRunDate && r.get(cust::wager_status) == "0") ++run.still_open;
+  JournalFile journal(office);
+  JournalRecord row;
+  while (journal.read_next(row).is_ok()) ++run.journal_rows;
   for (int row : {22, 17, 18, 19}) run.figures.push_back(terminal.screen().row_text(row));
   return run;
 }
@@ -363,7 +367,8 @@ int main(int argc, char** argv) {
     loop_wall.push_back(loop.wall);
     loop_cpu.push_back(loop.cpu);
     std::cout << "round " << round << ": settle " << run.time.wall << " s (cpu " << run.time.cpu << " s; "
-              << office.open - run.still_open << " graded, " << run.still_open << " left open), bare SQLite loop "
+              << office.open - run.still_open << " graded, " << run.still_open << " left open, " << run.journal_rows
+              << " journal rows), bare SQLite loop "
               << loop.wall << " s (cpu " << loop.cpu << " s; " << rewrites << " rewrites)" << std::endl;
     if (round == 1)
       for (const auto& row : run.figures) std::cout << row << "\n";

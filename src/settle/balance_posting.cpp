@@ -1,5 +1,6 @@
 #include "settle/balance_posting.h"
 
+#include "settle/grading_journal.h"
 #include "settle/wager_finishing.h"
 
 namespace tb::settle {
@@ -66,7 +67,8 @@ bool NetGathering::gather(CustRecord& record) {
 
 void NetGathering::finish() { write_net(); }
 
-void post_net_results(CustFile& accounts, NetFile& nets, std::string_view run_date, BalanceUpdate& update) {
+void post_net_results(CustFile& accounts, NetFile& nets, std::string_view run_date, BalanceUpdate& update,
+                      GradingNotes& notes) {
   accounts.open_input_output();
   nets.open_input_output();
   NetRecord net;
@@ -80,6 +82,7 @@ void post_net_results(CustFile& accounts, NetFile& nets, std::string_view run_da
       update.beyond_fields.push_back(int(master.get(cust::acct_no)));
       continue;
     }
+    const CustRecord before = master;
     master.set(cust::balance, balance);
     master.set(cust::ytd_amount, ytd_after(master.get(cust::ytd_amount), result));
     if (result != 0) {
@@ -88,6 +91,7 @@ void post_net_results(CustFile& accounts, NetFile& nets, std::string_view run_da
     }
     // Read inside the run's unit, the master is there to rewrite.
     accounts.rewrite(master).not_tested();
+    notes.post(before, master);
   }
   accounts.close();
   nets.close();

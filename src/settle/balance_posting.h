@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/storage/indexed_file.h"
+#include "settle/grading_journal.h"
 
 namespace tb::settle {
 
@@ -46,7 +47,8 @@ class NetGathering {
 
 // Posts each net result into its master, in account order ("9999" last). A balance that
 // its field cannot hold whole names the account instead; the year-to-date amount keeps its
-// four digits.
-void post_net_results(CustFile& accounts, NetFile& nets, std::string_view run_date, BalanceUpdate& update);
+// four digits. Each master posted goes into `notes`, with the account's graded wagers.
+void post_net_results(CustFile& accounts, NetFile& nets, std::string_view run_date, BalanceUpdate& update,
+                      GradingNotes& notes);
 
 }  // namespace tb::settle

@@ -18,6 +18,7 @@
 #include "common/storage/unit_of_work.h"
 #include "settle/balance_posting.h"
 #include "settle/game_book.h"
+#include "settle/grading_journal.h"
 #include "settle/score_loading.h"
 #include "settle/settlement_screens.h"
 #include "settle/wager_pass.h"
@@ -126,6 +127,7 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
   // an answer.
   std::optional<UnitOfWork> unit;
   unit.emplace(office);
+  Journal journal(office, platform.clock, platform.who, "settle");
   if (auto missing = missing_control(lines, kSports)) {
     unit.reset();
     return report_missing_control(platform, run.run_date, *missing);
@@ -138,8 +140,10 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
   BalanceUpdate update;
   update.masters_missing = !prepare_net_file(accounts, nets);
   NetGathering gathering(nets, run.run_date, update);
+  GradingNotes notes(journal, kGradeFunction, run.run_date, note_games(journal, run.run_date, run.choice, games));
   WagerPassResult pass =
-      run_wager_pass(accounts, games, table, run.run_date, run.choice, update.masters_missing ? nullptr : &gathering);
+      run_wager_pass(accounts, games, table, run.run_date, run.choice, update.masters_missing ? nullptr : &gathering,
+                     notes);
   scores.close();
   if (!pass.anchor_found) return;  // nothing was graded: nothing to keep
   if (!pass.beyond_fields.empty()) {
@@ -147,18 +151,19 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
     return report_beyond_fields(platform, run.run_date, pass.beyond_fields);
   }
   accounts.close();
-  if (auto missing = post_sport_totals(lines, pass.totals)) {
+  if (auto missing = post_sport_totals(lines, pass.totals, journal, kTotalsFunction)) {
     unit.reset();
     return report_missing_control(platform, run.run_date, *missing);
   }
   lines.close();
   show_wagers_processed(terminal, -pass.this_run);
   show_updating_balances(terminal);
-  if (!update.masters_missing) post_net_results(accounts, nets, run.run_date, update);
+  if (!update.masters_missing) post_net_results(accounts, nets, run.run_date, update, notes);
   if (!update.beyond_fields.empty()) {
     unit.reset();
     return report_beyond_fields(platform, run.run_date, update.beyond_fields);
   }
+  notes.finish();
   unit->commit();
   if (update.masters_missing) {
     show_masters_missing(terminal);

@@ -71,7 +71,7 @@ void imbalance_amounts(SetupCall& call, LineFile& lines) {
       t.put(kEntryRow, kTotalEntryCol, kZeroAmount);
       const Amount straight = accept_amount(t, kStraightEntryCol, row, kStraightCol + 1);
       const Amount total = accept_amount(t, kTotalEntryCol, row, kTotalCol + 1);
-      change_control(call.office(), t, lines, sport, [&](LineRecord& record) {
+      change_control(call.platform, "limits", t, lines, sport, [&](LineRecord& record) {
         record.set(line::straight_imbalance, straight);
         record.set(line::total_imbalance, total);
       });

@@ -64,8 +64,8 @@ struct EntrySession {
   std::vector<EntryListItem> entry_list;
 
   bool layoff() const { return is_layoff_account(acct_no); }
-  // The writer of this account's wagers: the office's files and clock, no terminal.
-  WagerWriter writer() { return {platform.office, lines, accounts, platform.clock, acct_no, sched_date}; }
+  // The writer of this account's wagers: the office's files, clock and clerk, no terminal.
+  WagerWriter writer() { return {platform.office, lines, accounts, platform.clock, platform.who, acct_no, sched_date}; }
   Sport sport() const { return Sport::of(sport_param); }
 };
 

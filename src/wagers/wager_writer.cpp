@@ -1,6 +1,8 @@
 #include "wagers/wager_writer.h"
 
+#include "common/records/journal_fields.h"
 #include "common/records/wager.h"
+#include "common/storage/journal.h"
 #include "wagers/office_unit.h"
 
 namespace tb::wagers {
@@ -27,9 +29,15 @@ bool add_shares_in_hand(LineRecord& team, const SharesInHand& in_hand) {
   return true;
 }
 
-WagerWriter::WagerWriter(Office& office, LineFile& lines, CustFile& accounts, const Clock& clock, int acct_no,
-                         std::string_view sched_date)
-    : office_(office), lines_(lines), accounts_(accounts), clock_(clock), acct_no_(acct_no), sched_date_(sched_date) {}
+WagerWriter::WagerWriter(Office& office, LineFile& lines, CustFile& accounts, const Clock& clock, const Who& who,
+                         int acct_no, std::string_view sched_date)
+    : office_(office),
+      lines_(lines),
+      accounts_(accounts),
+      clock_(clock),
+      who_(who),
+      acct_no_(acct_no),
+      sched_date_(sched_date) {}
 
 // An account deleted at another terminal took its wagers with it: a wager written for it now
 // would stand alone, graded with no account to post to.
@@ -57,6 +65,15 @@ std::optional<LineRecord> WagerWriter::team_on_file(Sport sport, int team_no) {
   return team;
 }
 
+// The wager's row: every field it was written with.
+void WagerWriter::note_written(const CustRecord& record) {
+  CustRecord none;
+  none.put_raw(cust::cust_key, record.get(cust::cust_key));
+  Journal(office_, clock_, who_, "wagers")
+      .note("write", kCustFileKind, record.get(cust::cust_key),
+            changed_fields(cust_fields(record), none.bytes(), record.bytes()));
+}
+
 WriteOutcome WagerWriter::write(CustRecord& record, Sport sport, int team_no, const SharesInHand& shares) {
   WriteOutcome outcome = WriteOutcome::kWritten;
   run_unit(office_, [&] {
@@ -71,6 +88,7 @@ WriteOutcome WagerWriter::write(CustRecord& record, Sport sport, int team_no, co
       }
       if (!team || !lines_.rewrite(*team).is_ok()) outcome = WriteOutcome::kWrittenTeamMissing;
     }
+    note_written(record);
     return true;
   });
   return outcome;

@@ -51,11 +51,12 @@ bool add_shares_in_hand(LineRecord& team, const SharesInHand& in_hand);
 
 class WagerWriter {
  public:
-  WagerWriter(Office& office, LineFile& lines, CustFile& accounts, const Clock& clock, int acct_no,
+  // `who` is the clerk the journal names for the wagers written.
+  WagerWriter(Office& office, LineFile& lines, CustFile& accounts, const Clock& clock, const Who& who, int acct_no,
               std::string_view sched_date);
 
-  // The record (its key, entry time, result and status set here) and every share in one
-  // unit. A team not on file is not counted (kWrittenTeamMissing); a share that would pass
+  // The record (its key, entry time, result and status set here), every share and the
+  // journal's row of the wager in one unit. A team not on file is not counted (kWrittenTeamMissing); a share that would pass
   // a counter's digits refuses the whole wager.
   WriteOutcome write(CustRecord& record, Sport sport, int team_no, const SharesInHand& shares);
 
@@ -67,11 +68,13 @@ class WagerWriter {
   bool account_on_file();
   bool write_at_free_seq(CustRecord& record, Sport sport, int team_no);
   std::optional<LineRecord> team_on_file(Sport sport, int team_no);
+  void note_written(const CustRecord& record);
 
   Office& office_;
   LineFile& lines_;
   CustFile& accounts_;
   const Clock& clock_;
+  const Who& who_;
   int acct_no_;
   std::string sched_date_;
 };

@@ -61,12 +61,16 @@ TEST(Journal, AUnitTakenBackLeavesNoRowAndLeavesNoGapInTheSequence) {
 
 TEST(Journal, AChangeTooLongForOneRowGoesOnOverFurtherRowsOfWholeItems) {
   testing::TestOffice office;
-  // Four items of 100 bytes and the spaces between them fill 403 of the 429 bytes a row
-  // holds: the fifth goes on the next row, whole.
+  // Eight items of 100 bytes and the spaces between them fill 807 of the 877 bytes a row
+  // holds: the ninth goes on the next row, whole.
   const std::string item_a = "a=" + std::string(98, 'A'), item_b = "b=" + std::string(98, 'B');
-  note_in_a_unit(office.office(), office.clock(), testing::kClerk, {item_a, item_b, item_a, item_b, item_a});
+  ChangeItems items;
+  for (int i = 0; i < 9; ++i) items.push_back(i % 2 ? item_b : item_a);
+  note_in_a_unit(office.office(), office.clock(), testing::kClerk, items);
+  std::string first_row;
+  for (int i = 0; i < 8; ++i) first_row += (i ? " " : "") + items[i];
   const std::vector<JournalChange> expected{
-      {"ledger", "edit", "CUSTFILE", "100100000000000", item_a + " " + item_b + " " + item_a + " " + item_b},
+      {"ledger", "edit", "CUSTFILE", "100100000000000", first_row},
       {"ledger", "edit", "CUSTFILE", "100100000000000", item_a},
   };
   EXPECT_EQ(testing::journal_changes(office.office()), expected);

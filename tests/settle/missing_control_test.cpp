@@ -66,7 +66,8 @@ TEST(SettlementMissingControl, PostingTheTotalsNamesTheRecordItCouldNotPost) {
   UnitOfWork unit(office.office());
   LineFile lines(office.office());
   lines.open_input_output();
-  EXPECT_EQ(settle::post_sport_totals(lines, totals), std::optional<std::string>("5000000000"));
+  Journal journal(office.office(), office.clock(), kClerk, "settle");
+  EXPECT_EQ(settle::post_sport_totals(lines, totals, journal, "totals"), std::optional<std::string>("5000000000"));
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(JournalCommand, IsExportedAsTheOtherFilesAndNeverImported) {
   for (std::size_t at = 0, end; (end = exported.out.find('\n', at)) != std::string::npos; at = end + 1)
     lines.push_back(exported.out.substr(at, end - at));
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[4].size(), 512u);
+  EXPECT_EQ(lines[4].size(), 960u);
   EXPECT_TRUE(lines[4].starts_with("0000000005261224091500clerk       pts/7       setup odds    LINEFILE3000000000     "
                                    "straight_odds=11010>10510 "))
       << lines[4];

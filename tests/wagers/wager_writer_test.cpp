@@ -29,7 +29,7 @@ struct Files {
     accounts.open_input_output();
   }
   WagerWriter writer(TestOffice& office, int acct_no) {
-    return {office.office(), lines, accounts, office.clock(), acct_no, kEntryDate};
+    return {office.office(), lines, accounts, office.clock(), kClerk, acct_no, kEntryDate};
   }
   LineFile lines;
   CustFile accounts;

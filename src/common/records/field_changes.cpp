@@ -3,14 +3,10 @@
 #include <algorithm>
 
 namespace tb {
-namespace {
-
 const NamedField* field_named(FieldTable fields, std::string_view name) {
   auto found = std::find_if(fields.begin(), fields.end(), [&](const NamedField& f) { return f.name == name; });
   return found == fields.end() ? nullptr : &*found;
 }
-
-}  // namespace
 
 ChangeItems changed_fields(FieldTable fields, std::string_view before, std::string_view after) {
   ChangeItems items;
@@ -31,29 +27,38 @@ std::string change_item(std::string_view name, std::string_view value) {
 
 // A field item's values are as long as its field, whatever bytes they hold; a plain item
 // ends at the next space. The area's padding ends the items.
-ReadChanges read_changes(FieldTable fields, std::string_view changes) {
-  ReadChanges read;
+std::vector<ReadItem> read_items(const FieldLookup& lookup, std::string_view changes) {
+  std::vector<ReadItem> items;
   std::size_t at = 0;
-  for (;;) {
-    at = changes.find_first_not_of(' ', at);
-    if (at == std::string_view::npos) return read;
+  while ((at = changes.find_first_not_of(' ', at)) != std::string_view::npos) {
     const std::size_t equals = changes.find('=', at);
     const std::size_t space = changes.find(' ', at);
-    if (equals == std::string_view::npos || equals > space) {  // not an item: skipped
+    if (equals == std::string_view::npos || equals > space) {  // not an item: passed over
       at = space;
       continue;
     }
-    const NamedField* field = field_named(fields, changes.substr(at, equals - at));
+    const std::string_view name = changes.substr(at, equals - at);
     const std::size_t value = equals + 1;
+    const NamedField* field = lookup(name);
     if (field && value + 2 * field->length + 1 <= changes.size() && changes[value + field->length] == '>') {
-      read.fields.push_back({field, changes.substr(value, field->length),
-                             changes.substr(value + field->length + 1, field->length)});
+      items.push_back({name, field, {}, changes.substr(value, field->length),
+                       changes.substr(value + field->length + 1, field->length)});
       at = value + 2 * field->length + 1;
       continue;
     }
-    read.plain.push_back(changes.substr(at, space == std::string_view::npos ? space : space - at));
+    items.push_back({name, nullptr, changes.substr(value, space == std::string_view::npos ? space : space - value)});
     at = space;
   }
+  return items;
+}
+
+ReadChanges read_changes(FieldTable fields, std::string_view changes) {
+  ReadChanges read;
+  for (const ReadItem& item : read_items([&](std::string_view name) { return field_named(fields, name); }, changes)) {
+    if (item.field) read.fields.push_back({item.field, item.before, item.after});
+    else read.plain.push_back(std::string_view(item.name.data(), item.value.data() + item.value.size() - item.name.data()));
+  }
+  return read;
 }
 
 std::optional<std::string_view> plain_value(const ReadChanges& read, std::string_view name) {

@@ -4,6 +4,7 @@
 // old bytes again, so that a change the journal records can be taken back exactly.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +26,20 @@ using ChangeItems = std::vector<std::string>;
 ChangeItems changed_fields(FieldTable fields, std::string_view before, std::string_view after);
 // "name=value": the value holds no space.
 std::string change_item(std::string_view name, std::string_view value);
+
+// One item read back: a field item, with the field its name named, or a plain item.
+struct ReadItem {
+  std::string_view name;
+  const NamedField* field;  // null for a plain item
+  std::string_view value;   // a plain item's value
+  std::string_view before, after;
+};
+// The field an item's name names, or null when the item is plain.
+using FieldLookup = std::function<const NamedField*(std::string_view name)>;
+// Every item of a journal row's changes, in order.
+std::vector<ReadItem> read_items(const FieldLookup& lookup, std::string_view changes);
+// The field of `fields` with that name, or null.
+const NamedField* field_named(FieldTable fields, std::string_view name);
 
 // One field item read back.
 struct FieldChange {

@@ -11,8 +11,14 @@ namespace {
 DigitsField whole(line::OddsField odds) { return {odds.lay.offset, odds.lay.length + odds.take.length}; }
 
 // A table built once: its numbered names are kept beside it for as long as the program runs.
+// Its fields name its own strings: it is moved (a moved deque keeps its strings where they
+// are), never copied.
 class Table {
  public:
+  Table() = default;
+  Table(Table&&) = default;
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
   template <class F>
   Table& add(std::string_view name, F field) {
     fields_.push_back({name, field.offset, field.length});
@@ -61,14 +67,16 @@ Table wager_table() {
   }
   t.add("wager_line", cust::wager_line).add("wager_total", cust::wager_total);
   t.add("lay_odds", cust::lay_odds).add("take_odds", cust::take_odds);
-  return wager_end(t);
+  wager_end(t);
+  return t;
 }
 
 Table baseball_table() {
   Table t = wager_start();
   t.add("even_pitcher", cust::even_pitcher).add("odd_pitcher", cust::odd_pitcher);
   t.add("ml_price", cust::ml_price).add("bb_line", cust::bb_line).add("bb_total_price", cust::bb_total_price);
-  return wager_end(t);
+  wager_end(t);
+  return t;
 }
 
 Table baseball_parlay_table() {
@@ -79,7 +87,8 @@ Table baseball_parlay_table() {
     t.add("leg_price", j, cust::bb_leg_price(j)).add("leg_even_pitcher", j, cust::bb_leg_even_pitcher(j));
     t.add("leg_odd_pitcher", j, cust::bb_leg_odd_pitcher(j)).add("leg_total_price", j, cust::bb_leg_total_price(j));
   }
-  return wager_end(t);
+  wager_end(t);
+  return t;
 }
 
 // The limits, options and run totals every control record has.
@@ -95,14 +104,16 @@ Table control_table() {
   for (int n = 2; n <= 5; ++n) t.add("parlay_odds", n, line::parlay_odds(n));
   for (int p = 1; p <= kTeaserPointTypes; ++p)
     for (int n = 2; n <= 6; ++n) t.add(t.numbered("teaser_odds", p), n, line::teaser_odds(p, n));
-  return control_end(t);
+  control_end(t);
+  return t;
 }
 
 // The baseball record holds no odds: its prices live in the team records.
 Table baseball_control_table() {
   Table t;
   t.add("baseball_line", line::baseball_line);
-  return control_end(t);
+  control_end(t);
+  return t;
 }
 
 Table team_table() {
@@ -117,14 +128,33 @@ Table baseball_team_table() {
   return t;
 }
 
+
+const Table& wager() {
+  static const Table table = wager_table();
+  return table;
+}
+const Table& baseball() {
+  static const Table table = baseball_table();
+  return table;
+}
+const Table& baseball_parlay() {
+  static const Table table = baseball_parlay_table();
+  return table;
+}
+
 }  // namespace
 
 FieldTable cust_fields(const CustRecord& record) {
-  static const Table master = master_table(), wager = wager_table(), baseball = baseball_table(),
-                     baseball_parlay = baseball_parlay_table();
+  static const Table master = master_table();
   if (is_master(record)) return master.fields();
-  if (!Sport::of(record.get(cust::sport_code)).is_baseball()) return wager.fields();
-  return record.get(cust::wager_type) == "PAR" ? baseball_parlay.fields() : baseball.fields();
+  if (!Sport::of(record.get(cust::sport_code)).is_baseball()) return wager().fields();
+  return record.get(cust::wager_type) == "PAR" ? baseball_parlay().fields() : baseball().fields();
+}
+
+const NamedField* wager_field_named(Sport sport, std::string_view name) {
+  if (!sport.is_baseball()) return field_named(wager().fields(), name);
+  const NamedField* field = field_named(baseball().fields(), name);
+  return field ? field : field_named(baseball_parlay().fields(), name);
 }
 
 FieldTable line_fields(const LineRecord& record) {

@@ -16,5 +16,8 @@ FieldTable cust_fields(const CustRecord& record);
 // A sport control record's odds, limits, options and run totals, or a team's final score
 // and, in baseball, its starting pitcher.
 FieldTable line_fields(const LineRecord& record);
+// The wager field of that name in the layouts of `sport`'s wagers: the 17-byte legs' layout,
+// or in baseball both the straight bets' and totals' and the parlays' (their names differ).
+const NamedField* wager_field_named(Sport sport, std::string_view name);
 
 }  // namespace tb

@@ -2,7 +2,7 @@
 // is computed from (a balance, a wager written, graded, cancelled or regraded, a score or a
 // starting pitcher, an odds, limit or tie rule, a purge), written in the unit of work that
 // makes the change, so that a unit taken back leaves no row, and never rewritten or deleted.
-// 512-byte records keyed by their sequence (bytes 0..9), numbered from 1 in the order the
+// 960-byte records keyed by their sequence (bytes 0..9), numbered from 1 in the order the
 // units wrote them.
 #pragma once
 
@@ -14,7 +14,7 @@
 
 namespace tb {
 
-using JournalRecord = Record<512>;
+using JournalRecord = Record<960>;
 
 namespace journal {
 
@@ -33,7 +33,7 @@ inline constexpr TextField journal_key{68, 15};       // its key
 // (old and new each as many bytes as the field, so they may hold spaces), "name=value"
 // (no space in the value) for anything else the change was made from. A change with more
 // items than the area holds goes on over further rows, each with whole items.
-inline constexpr TextField journal_changes{83, 429};
+inline constexpr TextField journal_changes{83, 877};
 
 }  // namespace journal
 

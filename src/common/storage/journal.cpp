@@ -19,7 +19,7 @@ Amount Journal::next_seq() {
   return ++last_seq_;
 }
 
-void Journal::write_row(std::string_view function, const FileKind& file, std::string_view key,
+Amount Journal::write_row(std::string_view function, const FileKind& file, std::string_view key,
                         std::string_view changes) {
   JournalRecord row;
   row.set(journal::journal_seq, next_seq());
@@ -35,19 +35,24 @@ void Journal::write_row(std::string_view function, const FileKind& file, std::st
   // and the change it records must not be kept without it.
   if (!rows_.write(row).is_ok())
     throw StorageError("the journal refused row " + std::string(row.raw(journal::journal_seq)) + ": it is damaged");
+  return last_seq_;
 }
 
-void Journal::note(std::string_view function, const FileKind& file, std::string_view key, const ChangeItems& items) {
+Amount Journal::note(std::string_view function, const FileKind& file, std::string_view key, const ChangeItems& items) {
+  Amount first = 0;
   std::string changes;
+  auto write = [&] {
+    const Amount seq = write_row(function, file, key, changes);
+    if (first == 0) first = seq;
+    changes.clear();
+  };
   for (const std::string& item : items) {
-    if (!changes.empty() && changes.size() + 1 + item.size() > journal::journal_changes.length) {
-      write_row(function, file, key, changes);
-      changes.clear();
-    }
+    if (!changes.empty() && changes.size() + 1 + item.size() > journal::journal_changes.length) write();
     if (!changes.empty()) changes += ' ';
     changes += item;
   }
-  if (!changes.empty()) write_row(function, file, key, changes);
+  if (!changes.empty()) write();
+  return first;
 }
 
 }  // namespace tb

@@ -23,10 +23,11 @@ class Journal {
 
   // One row for a change of the record with `key` in `file`, made by the program's
   // `function`: further rows when the items outgrow one. A change of nothing writes nothing.
-  void note(std::string_view function, const FileKind& file, std::string_view key, const ChangeItems& items);
+  // Returns the sequence of the first row written (0 for none).
+  Amount note(std::string_view function, const FileKind& file, std::string_view key, const ChangeItems& items);
 
  private:
-  void write_row(std::string_view function, const FileKind& file, std::string_view key, std::string_view changes);
+  Amount write_row(std::string_view function, const FileKind& file, std::string_view key, std::string_view changes);
   Amount next_seq();
 
   JournalFile rows_;
