@@ -37,8 +37,8 @@ constexpr CallerForm kAccountActivity{kAccountActivityTexts};
 }  // namespace
 
 const CallerForm* caller_form_for(std::string_view program, std::string_view function) {
-  if (program == "wagers") return &kWagerEntry;
-  if (program == "settle") return &kSettlement;
+  if (program == "wagers" && function == "01") return &kWagerEntry;
+  if (program == "settle" && function == "S") return &kSettlement;
   if (program == "review" && function == "12") return &kAccountActivity;
   return nullptr;
 }

@@ -15,14 +15,14 @@ NetRecord net_record(std::string_view acct, Amount net_result) {
 
 constexpr int kNetDigits = 6;  // net_result: sign and six digits
 
+}  // namespace
+
 // The year-to-date amount is a four-digit statistic, not money owed: only the lowest four
 // digits of the net result take part, and the sum keeps four digits (+12,345 on 0 is 2,345).
-// The account's full figure for the year is the sum of its posted results.
+// The account's full figure for the year is the sum of its posted results (the journal's).
 Amount ytd_after(Amount ytd, Amount net_result) {
   return keep_low_order_digits(ytd + keep_low_order_digits(net_result, cust::kYtdDigits), cust::kYtdDigits);
 }
-
-}  // namespace
 
 bool prepare_net_file(CustFile& accounts, NetFile& nets) {
   nets.open_output();

@@ -13,6 +13,10 @@
 
 namespace tb::settle {
 
+// The year-to-date amount after a net result is posted into it: the lowest four digits of
+// the result added, four digits kept.
+Amount ytd_after(Amount ytd, Amount net_result);
+
 // Empties CXTNFILE and writes its "9999" record. False when the anchor or the "9999"
 // record is not there: the masters are missing, and nothing is gathered or posted.
 bool prepare_net_file(CustFile& accounts, NetFile& nets);

@@ -65,13 +65,20 @@ std::optional<LineRecord> WagerWriter::team_on_file(Sport sport, int team_no) {
   return team;
 }
 
-// The wager's row: every field it was written with.
-void WagerWriter::note_written(const CustRecord& record) {
+// The wager's row, every field it was written with, and a row for each team it counted in,
+// naming the wager: what a cancel takes back.
+void WagerWriter::note_written(const CustRecord& record, const std::vector<Counted>& counted) {
+  const std::string_view key = record.get(cust::cust_key);
   CustRecord none;
-  none.put_raw(cust::cust_key, record.get(cust::cust_key));
-  Journal(office_, clock_, who_, "wagers")
-      .note("write", kCustFileKind, record.get(cust::cust_key),
-            changed_fields(cust_fields(record), none.bytes(), record.bytes()));
+  none.put_raw(cust::cust_key, key);
+  Journal journal(office_, clock_, who_, kWagersProgram);
+  journal.note(kWriteFunction, kCustFileKind, key, changed_fields(cust_fields(record), none.bytes(), record.bytes()));
+  for (const Counted& team : counted) {
+    ChangeItems items{change_item(kWagerItem, key)};
+    for (std::string& field : changed_fields(line_fields(team.after), team.before.bytes(), team.after.bytes()))
+      items.push_back(std::move(field));
+    journal.note(kWriteFunction, kLineFileKind, team.after.get(line::line_key), items);
+  }
 }
 
 WriteOutcome WagerWriter::write(CustRecord& record, Sport sport, int team_no, const SharesInHand& shares) {
@@ -80,15 +87,18 @@ WriteOutcome WagerWriter::write(CustRecord& record, Sport sport, int team_no, co
     if (!account_on_file()) outcome = WriteOutcome::kAccountGone;
     else if (!write_at_free_seq(record, sport, team_no)) outcome = WriteOutcome::kBetsPerTeamFull;
     if (outcome != WriteOutcome::kWritten) return false;
+    std::vector<Counted> counted;
     for (const TeamShare& share : shares) {
       std::optional<LineRecord> team = team_on_file(share.sport, share.team_no);
+      const std::optional<LineRecord> before = team;
       if (team && !share.add(*team)) {
         outcome = WriteOutcome::kActionFull;
         return false;
       }
       if (!team || !lines_.rewrite(*team).is_ok()) outcome = WriteOutcome::kWrittenTeamMissing;
+      else counted.push_back({*before, *team});
     }
-    note_written(record);
+    note_written(record, counted);
     return true;
   });
   return outcome;

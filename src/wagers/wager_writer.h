@@ -22,6 +22,13 @@
 
 namespace tb::wagers {
 
+// The journal's rows of wager entry: a wager written and each team it counted in (that row
+// names the wager, "wager=" its key), then taken back when it is cancelled.
+inline constexpr std::string_view kWagersProgram = "wagers";
+inline constexpr std::string_view kWriteFunction = "write";
+inline constexpr std::string_view kCancelFunction = "cancel";
+inline constexpr std::string_view kWagerItem = "wager";
+
 // The first free sequence digit 1 to 9 of an account's wagers on one team and date; 0 when
 // the ninth is taken.
 int free_wager_seq(CustFile& accounts, int acct_no, std::string_view sched_date, Sport sport, int team_no);
@@ -68,7 +75,10 @@ class WagerWriter {
   bool account_on_file();
   bool write_at_free_seq(CustRecord& record, Sport sport, int team_no);
   std::optional<LineRecord> team_on_file(Sport sport, int team_no);
-  void note_written(const CustRecord& record);
+  struct Counted {
+    LineRecord before, after;
+  };
+  void note_written(const CustRecord& record, const std::vector<Counted>& counted);
 
   Office& office_;
   LineFile& lines_;

@@ -26,7 +26,10 @@ TEST(CommandHelp, TheWholeHelpNamesCommandsProgramsSettingsAndStatuses) {
              "tallybook [--db FILE] [--printer DIR] [--script FILE --screens FILE] PROGRAM [PARAM...]",
              "tallybook [--db FILE] init [--demo]", "tallybook [--db FILE] schedule FILE.csv",
              "tallybook [--db FILE] export NAME", "tallybook [--db FILE] import NAME [--replace] < RECORDS",
-             "  ledger    [CODE [DATE [SPORT [MODE]]]]\n", "  settle    [P1 [DATE [P3 [P4]]]]\n",
+             "tallybook [--db FILE] journal [--from YYMMDD] [--to YYMMDD] [--account NNNN] [--csv]",
+             "tallybook [--db FILE] [--printer DIR] [--script FILE --screens FILE] regrade DATE",
+             "  ledger    [CODE [DATE [SPORT [MODE]]]]\n", "  settle    [CODE [DATE [P3 [P4]]]]\n",
+             "  wagers    [CODE [DATE [SPORT]]]\n",
              "  TALLYBOOK_DB ", "  TALLYBOOK_PRINTER ", "  TALLYBOOK_NOW ", "  0  the command", "  2  a usage or office error",
              "  3  the script had no line left"})
       EXPECT_TRUE(has(help, part)) << args[0] << " lacks: " << part;
@@ -53,7 +56,14 @@ TEST(CommandHelp, AProgramsHelpTellsItsParametersInCallOrderAndItsFunctions) {
     ASSERT_NE(found, std::string::npos) << "missing or out of order: " << part << "\nin:\n" << help;
     at = found;
   }
-  EXPECT_TRUE(has(cli({"help", "settle"}).out, "  P1     not used; default \"  \"\n"));
+  const std::string settle = cli({"help", "settle"}).out;
+  EXPECT_TRUE(has(settle, "  CODE   R regrades the date; anything else settles it; default \"  \"\n")) << settle;
+  EXPECT_TRUE(has(settle, "  P3     not used; default \" \"\n")) << settle;
+  EXPECT_TRUE(has(settle, "  SR    REGRADE A DATE          code R\n")) << settle;
+  const std::string wagers = cli({"help", "wagers"}).out;
+  EXPECT_TRUE(has(wagers, "  01C   CANCEL A WAGER          code C\n")) << wagers;
+  EXPECT_TRUE(cli({"help", "regrade"}).out.starts_with(
+      "usage: tallybook [--db FILE] [--printer DIR] [--script FILE --screens FILE] regrade DATE\n"));
 }
 
 TEST(CommandHelp, ACommandsHelpIsAskedEitherWay) {

@@ -116,15 +116,27 @@ Table baseball_control_table() {
   return t;
 }
 
+// A team's final score and the stakes wager entry counted on it (so that a cancelled
+// wager takes back exactly what it added).
 Table team_table() {
   Table t;
-  t.add("final_score", line::final_score);
+  for (int k = 1; k <= int(line::kLineSlots); ++k) t.add("slot_line_action", k, line::slot_line_action(k));
+  for (int k = 1; k <= int(line::kLineSlots); ++k) t.add("slot_total_action", k, line::slot_total_action(k));
+  t.add("final_score", line::final_score).add("straight_handle", line::straight_handle);
+  t.add("total_handle", line::total_handle).add("parlay_handle", line::parlay_handle);
+  t.add("teaser_handle", line::teaser_handle);
   return t;
 }
 
 Table baseball_team_table() {
   Table t;
-  t.add("baseball_score", line::baseball_score).add("pitcher_no", line::pitcher_no);
+  for (int k = 1; k <= int(line::kMoneyLineSlots); ++k) t.add("ml_action", k, line::ml_action(k));
+  for (int k = 1; k <= int(line::kBaseballTotalSlots); ++k) {
+    t.add("bb_over_action", k, line::bb_over_action(k)).add("bb_under_action", k, line::bb_under_action(k));
+  }
+  t.add("baseball_score", line::baseball_score).add("straight_handle", line::straight_handle);
+  t.add("total_handle", line::total_handle).add("parlay_handle", line::parlay_handle);
+  t.add("pitcher_no", line::pitcher_no);
   return t;
 }
 

@@ -13,8 +13,9 @@ namespace tb {
 // teaser and the fields of a straight bet or total, a baseball straight bet's or total's, or
 // the 22-byte legs of a baseball parlay.
 FieldTable cust_fields(const CustRecord& record);
-// A sport control record's odds, limits, options and run totals, or a team's final score
-// and, in baseball, its starting pitcher.
+// A sport control record's odds, limits, options and run totals, or a team's final score,
+// the stakes counted on it (action at each line, total or price, and the handles) and, in
+// baseball, its starting pitcher.
 FieldTable line_fields(const LineRecord& record);
 // The wager field of that name in the layouts of `sport`'s wagers: the 17-byte legs' layout,
 // or in baseball both the straight bets' and totals' and the parlays' (their names differ).
