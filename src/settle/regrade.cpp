@@ -98,8 +98,8 @@ class Regrader {
  public:
   Regrader(Platform& platform, LineFile& lines, CustFile& accounts, std::string_view date, const GameBook& games,
            const OddsTable& table, Regrade& result)
-      : platform_(platform), lines_(lines), accounts_(accounts), date_(date), games_(games), table_(table),
-        result_(result), journal_(unit_journal(platform, "settle")) {}
+      : lines_(lines), accounts_(accounts), date_(date), games_(games), table_(table), result_(result),
+        journal_(unit_journal(platform, "settle")) {}
 
   void regrade(const Candidate& c);
   // The run totals, the balances and the journal's rows; false when a balance would pass its field.
@@ -109,7 +109,6 @@ class Regrader {
   GradingNotes& notes_for(DebitCredit choice);
   bool post_account(int acct_no, const AccountChange& change);
 
-  Platform& platform_;
   LineFile& lines_;
   CustFile& accounts_;
   std::string date_;

@@ -46,7 +46,8 @@ std::vector<ReadItem> read_items(const FieldLookup& lookup, std::string_view cha
       at = value + 2 * field->length + 1;
       continue;
     }
-    items.push_back({name, nullptr, changes.substr(value, space == std::string_view::npos ? space : space - value)});
+    items.push_back(
+        {name, nullptr, changes.substr(value, space == std::string_view::npos ? space : space - value), {}, {}});
     at = space;
   }
   return items;
