@@ -70,7 +70,8 @@ void time_report(Office& office, std::string_view title, std::string_view option
   ScriptedTerminal terminal(script);
   Clock clock = Clock::fixed("2612221200");
   Printer printer(print_folder, clock);
-  Platform platform{office, terminal, printer, clock};
+  const Who who{"bench", "none"};
+  Platform platform{office, terminal, printer, clock, who};
   setup::SetupState state;
   auto start = std::chrono::steady_clock::now();
   setup::setup(platform, state, "15", std::string(kReportDate), std::string(option));

@@ -52,7 +52,8 @@ double purge_by_review(const std::filesystem::path& db, const std::filesystem::p
   ScriptedTerminal terminal(script);
   Clock clock = Clock::fixed("2612221200");
   Printer printer(folder / "print", clock);
-  Platform platform{office, terminal, printer, clock};
+  const Who who{"bench", "none"};
+  Platform platform{office, terminal, printer, clock, who};
   auto start = std::chrono::steady_clock::now();
   review::review(platform, {"  ", std::string(kWorkingDate), "3", "C"});
   const double seconds = seconds_since(start);

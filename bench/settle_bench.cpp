@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -372,6 +373,7 @@ Timed timed(Work work) {
 struct SettleRun {
   Timed time;
   long still_open = 0;
+  long journal_rows = 0;  // what the run wrote on the journal
   std::vector<std::string> figures;  // the answers on the screen at the end
 };
 
@@ -381,14 +383,55 @@ SettleRun settle_office(const std::filesystem::path& folder, const std::filesyst
   ScriptedTerminal terminal(script);
   Clock clock = Clock::fixed("2612221200");
   Printer printer(folder / "print", clock);
-  Platform platform{office, terminal, printer, clock};
+  const Who who{"bench", "none"};
+  Platform platform{office, terminal, printer, clock, who};
   SettleRun run;
   run.time = timed([&] { settle::settle(platform, {"  ", std::string(kRunDate), " ", " "}); });
   CustFile accounts(office);
   CustRecord r;
   while (accounts.read_next(r).is_ok())
     if (r.get(cust::wager_date) == kRunDate && r.get(cust::wager_status) == "0") ++run.still_open;
+  JournalFile journal(office);
+  JournalRecord row;
+  while (journal.read_next(row).is_ok()) ++run.journal_rows;
   for (int row : {22, 17, 18, 19}) run.figures.push_back(terminal.screen().row_text(row));
+  return run;
+}
+
+struct RegradeRun {
+  Timed time;
+  long changed = 0;   // wagers whose result the regrade changed, as its print job lists them
+  long accounts = 0;  // accounts with a net change listed
+};
+
+// One game of the settled date corrected (football's 001-002, 17-24, to 17-0: the visitor
+// at -7.0 turns from lost to won, the over 30.5 from won to lost), then the date regraded.
+RegradeRun regrade_office(const std::filesystem::path& folder, const std::filesystem::path& db) {
+  Office office = Office::open(db);
+  {
+    UnitOfWork unit(office);
+    LineFile lines(office);
+    LineRecord home;
+    if (!lines.read(line_key(Sport('3'), kRunDate, 2), home).is_ok()) throw std::runtime_error("no game to correct");
+    home.set(line::final_score, 0);
+    lines.rewrite(home).not_tested();
+    unit.commit();
+  }
+  std::istringstream script(std::string(100000, '\n'));  // every page of the list answered
+  ScriptedTerminal terminal(script);
+  Clock clock = Clock::fixed("2612231200");
+  Printer printer(folder / "print", clock);
+  const Who who{"bench", "none"};
+  Platform platform{office, terminal, printer, clock, who};
+  RegradeRun run;
+  CallParameters params{"R", std::string(kRunDate), " ", " "};
+  run.time = timed([&] { settle::program().call(platform, params); });
+  if (!printer.last_job() || !printer.last_job()->file) return run;
+  std::ifstream job(*printer.last_job()->file);
+  for (std::string line; std::getline(job, line);) {
+    if (line.find(" > ") != std::string::npos) ++run.changed;
+    if (line.find("NET CHANGE") != std::string::npos) ++run.accounts;
+  }
   return run;
 }
 
@@ -418,10 +461,11 @@ int main(int argc, char** argv) {
   BenchOffice office = build_bench_office(built);
   std::cout << "office: " << office.records << " CUSTFILE records, " << office.open << " open on " << kRunDate << "\n";
 
-  std::vector<double> settle_wall, settle_cpu, loop_wall, loop_cpu;
+  std::vector<double> settle_wall, settle_cpu, loop_wall, loop_cpu, regrade_wall;
   for (int round = 1; round <= rounds; ++round) {
     copy_file_office(built, run_db);
     SettleRun run = settle_office(folder, run_db);
+    RegradeRun regraded = regrade_office(folder, run_db);
     copy_file_office(built, run_db);
     long rewrites = 0;
     Timed loop;
@@ -433,16 +477,21 @@ int main(int argc, char** argv) {
     settle_cpu.push_back(run.time.cpu);
     loop_wall.push_back(loop.wall);
     loop_cpu.push_back(loop.cpu);
+    regrade_wall.push_back(regraded.time.wall);
     std::cout << "round " << round << ": settle " << run.time.wall << " s (cpu " << run.time.cpu << " s; "
-              << office.open - run.still_open << " graded, " << run.still_open << " left open), bare SQLite loop "
-              << loop.wall << " s (cpu " << loop.cpu << " s; " << rewrites << " rewrites)" << std::endl;
+              << office.open - run.still_open << " graded, " << run.still_open << " left open, " << run.journal_rows
+              << " journal rows), bare SQLite loop "
+              << loop.wall << " s (cpu " << loop.cpu << " s; " << rewrites << " rewrites); regrade of one game "
+              << regraded.time.wall << " s (cpu " << regraded.time.cpu << " s; " << regraded.changed
+              << " wagers of " << regraded.accounts << " accounts changed)" << std::endl;
     if (round == 1)
       for (const auto& row : run.figures) std::cout << row << "\n";
   }
   double settle = median(settle_wall), bare = median(loop_wall);
   std::cout << "median of " << rounds << ": settle " << settle << " s (cpu " << median(settle_cpu)
             << " s), bare SQLite loop " << bare << " s (cpu " << median(loop_cpu) << " s), settle / loop "
-            << settle / bare << "\n";
+            << settle / bare << "; regrade of one game " << median(regrade_wall) << " s, regrade / settle "
+            << median(regrade_wall) / settle << "\n";
 
   BenchCluster cluster;
   load_server_office(built, "bench_built");

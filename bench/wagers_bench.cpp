@@ -101,7 +101,8 @@ double typed_day_ms(Office& office, const std::filesystem::path& folder, Amount&
   ScriptedTerminal terminal(script);
   Clock clock = Clock::fixed("2612211200");
   Printer printer(folder / "print", clock);
-  Platform platform{office, terminal, printer, clock};
+  const Who who{"bench", "none"};
+  Platform platform{office, terminal, printer, clock, who};
   CallParameters params{"  ", kDate, "1", ""};
   auto start = std::chrono::steady_clock::now();
   wagers::take_wagers(platform, params);

@@ -2,6 +2,7 @@
 // year-to-date amount, dated today; one account a row until 9999 is typed.
 #include "common/screen/screen_conventions.h"
 #include "common/storage/unit_of_work.h"
+#include "ledger/account_journal.h"
 #include "ledger/account_screen.h"
 #include "ledger/ledger_messages.h"
 
@@ -33,6 +34,7 @@ void account_add(LedgerCall& call) {
       show(t, ledger_message::kAccountExists);
       continue;
     }
+    note_account(call, "add", without_fields(master), master);
     unit.commit();
     rows.advance();
     rows.make_room();

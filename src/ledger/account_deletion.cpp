@@ -3,6 +3,7 @@
 #include "common/screen/field_entry.h"
 #include "common/screen/screen_conventions.h"
 #include "common/storage/unit_of_work.h"
+#include "ledger/account_journal.h"
 #include "ledger/account_screen.h"
 #include "ledger/ledger_messages.h"
 
@@ -33,11 +34,16 @@ const Message* delete_account(LedgerCall& call, const CustRecord& shown) {
   if (!file.erase(master_key(acct_no)).is_ok()) return &ledger_message::kRecordDeleted;
   show(t, ledger_message::kAccountDeleted);
   CustRecord wager;
+  Amount wagers = 0, stakes = 0;
   while (file.read_next(wager).is_ok() && wager.get(cust::acct_no) <= acct_no) {
     // Read inside this unit, the wager is there to delete.
     if (!file.erase(wager.get(cust::cust_key)).is_ok()) return &ledger_message::kRecordChanged;
+    ++wagers;
+    stakes += wager.get(cust::stake);
     show(t, ledger_message::kAccountDeleted);
   }
+  note_account(call, "delete", on_file, without_fields(on_file),
+               {change_item("wagers", std::to_string(wagers)), change_item("stakes", std::to_string(stakes))});
   unit.commit();
   return nullptr;
 }

@@ -5,6 +5,7 @@
 // operator was shown nothing is written and the account is typed again.
 #include "common/screen/screen_conventions.h"
 #include "common/storage/unit_of_work.h"
+#include "ledger/account_journal.h"
 #include "ledger/account_screen.h"
 #include "ledger/ledger_messages.h"
 
@@ -19,6 +20,7 @@ const Message* store_typed_values(LedgerCall& call, const CustRecord& shown, con
   if (on_file != shown) return &ledger_message::kRecordChanged;
   set_account_values(on_file, typed);
   if (!call.cust_file->rewrite(on_file).is_ok()) return &ledger_message::kRecordDeleted;
+  note_account(call, "edit", shown, on_file);
   unit.commit();
   return nullptr;
 }

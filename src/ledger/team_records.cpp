@@ -1,5 +1,7 @@
 #include "ledger/team_records.h"
 
+#include "common/program/unit_journal.h"
+#include "common/records/journal_fields.h"
 #include "common/storage/unit_of_work.h"
 
 namespace tb::ledger {
@@ -17,8 +19,12 @@ bool store_team(LedgerCall& call, const LineRecord& record, std::initializer_lis
   UnitOfWork unit(call.platform.office);
   LineRecord on_file;
   if (!call.line_file.read(record.get(line::line_key), on_file).is_ok()) return false;
+  const LineRecord before = on_file;
   for (DigitsField field : typed) on_file.put_raw(field, record.raw(field));
   if (!call.line_file.rewrite(on_file).is_ok()) return false;
+  unit_journal(call.platform, "ledger")
+      .note("score", kLineFileKind, on_file.get(line::line_key),
+            changed_fields(line_fields(on_file), before.bytes(), on_file.bytes()));
   unit.commit();
   return true;
 }

@@ -16,7 +16,8 @@ bool of_working_date(const LedgerCall& call, const LineRecord& record);
 // Stores what was just typed for a team, each score one unit of work: the record is read
 // again inside the unit and only `typed` fields are taken from `record` (wager entry at
 // another terminal changes the same record's action and slots). False when the team is
-// no longer on file; nothing is written then.
+// no longer on file; nothing is written then. A score or pitcher changed is a row of the
+// journal.
 bool store_team(LedgerCall& call, const LineRecord& record, std::initializer_list<DigitsField> typed);
 // The pitcher's name, blank when the number has no record.
 std::string pitcher_name(LedgerCall& call, int pitcher_no);

@@ -45,8 +45,8 @@ constexpr CallerForm kReport{kReportTexts};
 }  // namespace
 
 const CallerForm* caller_form_for(std::string_view program, std::string_view function) {
-  if (program == "wagers") return &kWagerEntry;
-  if (program == "settle") return &kSettlement;
+  if (program == "wagers" && function == "01") return &kWagerEntry;
+  if (program == "settle" && function == "S") return &kSettlement;
   if (program == "review" && function == "12") return &kAccountActivity;
   if (program == "setup" && (function == "15B" || function == "15C")) return &kReport;
   return nullptr;

@@ -14,6 +14,7 @@ namespace {
 constexpr int kFirstListRow = 7;
 constexpr int kLastListRow = 19;
 constexpr int kColumnStarts[] = {2, 42};
+constexpr int kBoardChoiceCol = 25;
 
 std::string upper(std::string_view text) {
   std::string out(text);
@@ -61,13 +62,13 @@ void draw_menu(Platform& platform, const std::vector<const Program*>& programs, 
     t.put(3, 14, state.printed.empty() ? "none written" : fitted_path(state.printed, 67));
   }
   draw_functions(t, programs);
-  // The menu's own functions, on the row under the programs': leaving, and the board in the
-  // right column, as its functions stand.
+  // The menu's own functions, on the row under the left column's: leaving, and the board
+  // beside it (the right column runs on to this row).
   t.put(20, 3, kLeaveChoice, Emphasis::kBright);
   t.put(20, 8, "LEAVE TALLYBOOK");
   const ProgramFunction& board = board_program().functions->front();
-  t.put(20, kColumnStarts[1] + 1, board.choice, Emphasis::kBright);
-  t.put(20, kColumnStarts[1] + 6, board.title);
+  t.put(20, kBoardChoiceCol, board.choice, Emphasis::kBright);
+  t.put(20, kBoardChoiceCol + 5, board.title);
   t.put(21, 2, "Office", Emphasis::kBright);
   t.put(21, 11, fitted_path(platform.office.where(), 70));
   t.put(22, 2, "Printer", Emphasis::kBright);

@@ -40,7 +40,7 @@ class ActivityDisplay {
   bool show_wagers(CustFile& cust_file, Amount acct_no) {
     CustRecord wager;
     while (cust_file.read_next(wager).is_ok() && wager.get(cust::acct_no) == acct_no) {
-      if (wager.get(cust::wager_date) != date_ || is_zero_stake(wager)) continue;
+      if (wager.get(cust::wager_date) != date_ || !is_action(wager)) continue;
       if (!show_wager(wager)) return false;
     }
     return true;

@@ -95,7 +95,7 @@ void wager_deletion(ReviewCall& call) {
     clear_rows(t, 8, 22);
     working_date = schedule_date_dialog(t, DateDialog::kReview, working_date);
   }
-  const Amount deleted = purge_wagers(call.platform.office, call.cust_file, working_date);
+  const Amount deleted = purge_wagers(call.platform, call.cust_file, working_date);
   show_result(t, working_date, deleted);
 }
 

@@ -1,5 +1,6 @@
 #include "settle/balance_posting.h"
 
+#include "settle/grading_journal.h"
 #include "settle/wager_finishing.h"
 
 namespace tb::settle {
@@ -14,14 +15,14 @@ NetRecord net_record(std::string_view acct, Amount net_result) {
 
 constexpr int kNetDigits = 6;  // net_result: sign and six digits
 
+}  // namespace
+
 // The year-to-date amount is a four-digit statistic, not money owed: only the lowest four
 // digits of the net result take part, and the sum keeps four digits (+12,345 on 0 is 2,345).
-// The account's full figure for the year is the sum of its posted results.
+// The account's full figure for the year is the sum of its posted results (the journal's).
 Amount ytd_after(Amount ytd, Amount net_result) {
   return keep_low_order_digits(ytd + keep_low_order_digits(net_result, cust::kYtdDigits), cust::kYtdDigits);
 }
-
-}  // namespace
 
 bool prepare_net_file(CustFile& accounts, NetFile& nets) {
   nets.empty();
@@ -61,7 +62,8 @@ bool NetGathering::gather(CustRecord& record) {
 
 void NetGathering::finish() { write_net(); }
 
-void post_net_results(CustFile& accounts, NetFile& nets, std::string_view run_date, BalanceUpdate& update) {
+void post_net_results(CustFile& accounts, NetFile& nets, std::string_view run_date, BalanceUpdate& update,
+                      GradingNotes& notes) {
   nets.rewind();
   NetRecord net;
   CustRecord master;
@@ -74,6 +76,7 @@ void post_net_results(CustFile& accounts, NetFile& nets, std::string_view run_da
       update.beyond_fields.push_back(int(master.get(cust::acct_no)));
       continue;
     }
+    const CustRecord before = master;
     master.set(cust::balance, balance);
     master.set(cust::ytd_amount, ytd_after(master.get(cust::ytd_amount), result));
     if (result != 0) {
@@ -82,6 +85,7 @@ void post_net_results(CustFile& accounts, NetFile& nets, std::string_view run_da
     }
     // Read inside the run's unit, the master is there to rewrite.
     accounts.rewrite(master).not_tested();
+    notes.post(before, master);
   }
 }
 

@@ -9,8 +9,13 @@
 #include <vector>
 
 #include "common/storage/indexed_file.h"
+#include "settle/grading_journal.h"
 
 namespace tb::settle {
+
+// The year-to-date amount after a net result is posted into it: the lowest four digits of
+// the result added, four digits kept.
+Amount ytd_after(Amount ytd, Amount net_result);
 
 // Empties CXTNFILE and writes its "9999" record. False when the anchor or the "9999"
 // record is not there: the masters are missing, and nothing is gathered or posted.
@@ -46,7 +51,8 @@ class NetGathering {
 
 // Posts each net result into its master, in account order ("9999" last). A balance that
 // its field cannot hold whole names the account instead; the year-to-date amount keeps its
-// four digits.
-void post_net_results(CustFile& accounts, NetFile& nets, std::string_view run_date, BalanceUpdate& update);
+// four digits. Each master posted goes into `notes`, with the account's graded wagers.
+void post_net_results(CustFile& accounts, NetFile& nets, std::string_view run_date, BalanceUpdate& update,
+                      GradingNotes& notes);
 
 }  // namespace tb::settle

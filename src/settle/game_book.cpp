@@ -1,5 +1,7 @@
 #include "settle/game_book.h"
 
+#include <algorithm>
+
 namespace tb::settle {
 namespace {
 
@@ -32,6 +34,20 @@ std::optional<Amount> GameBook::baseball_pitcher(Amount team_no) const {
   auto it = pitchers_.find(team_no);
   if (it == pitchers_.end()) return std::nullopt;
   return it->second;
+}
+
+std::vector<std::pair<Sport, Amount>> GameBook::games() const {
+  std::vector<std::pair<Sport, Amount>> games;
+  for (const auto& [key, score] : scores_)
+    if (const Amount odd = read_digits(key.substr(1)); odd != 0)  // the score file's leading record is no game
+      games.emplace_back(Sport(key[0]), odd);
+  for (const auto& [team_no, pitcher] : pitchers_) games.emplace_back(kBaseball, odd_team_of(team_no));
+  auto order = [](const std::pair<Sport, Amount>& a, const std::pair<Sport, Amount>& b) {
+    return std::pair(a.first.code(), a.second) < std::pair(b.first.code(), b.second);
+  };
+  std::sort(games.begin(), games.end(), order);
+  games.erase(std::unique(games.begin(), games.end()), games.end());
+  return games;
 }
 
 OwnScores own_scores(const GameScore& game, Amount team_no) {

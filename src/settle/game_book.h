@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "common/records/team_pairing.h"
 #include "common/storage/indexed_file.h"
@@ -29,6 +31,9 @@ class GameBook {
   std::optional<GameScore> score(Sport sport, Amount team_no) const;
   // The pitcher_no of the baseball team line record of the run date; absent without one.
   std::optional<Amount> baseball_pitcher(Amount team_no) const;
+  // Every game the book knows anything of (a score, a baseball team's pitcher), by sport and
+  // odd team, in key order.
+  std::vector<std::pair<Sport, Amount>> games() const;
 
  private:
   std::unordered_map<std::string, GameScore> scores_;

@@ -18,6 +18,9 @@
 #include "common/storage/unit_of_work.h"
 #include "settle/balance_posting.h"
 #include "settle/game_book.h"
+#include "settle/grading_journal.h"
+#include "settle/refusals.h"
+#include "settle/regrade_screen.h"
 #include "settle/score_loading.h"
 #include "settle/settlement_screens.h"
 #include "settle/wager_pass.h"
@@ -94,28 +97,6 @@ std::optional<RunChoice> choose_run(Platform& platform, LineFile& lines, const s
   }
 }
 
-// A run stopped because some account's money would pass its field: the accounts go to the
-// office's log as well as to the screen, and the operator answers. The call has refused
-// its work: a caller that checks how it ended never takes the date as settled.
-void report_beyond_fields(Platform& platform, const std::string& run_date, const std::vector<int>& accounts) {
-  std::cerr << "settle: the run of " << run_date << " was not posted, nothing was changed: a won/lost amount,"
-            << " the net result or the balance of account";
-  for (int acct_no : accounts) std::cerr << ' ' << digits_text(acct_no, 4);
-  std::cerr << " would pass its field\n";
-  platform.refused = true;
-  show_beyond_fields(platform.terminal, accounts);
-  accept_answer(platform.terminal, kMessageRow, kBeyondFieldsAnswerCol);
-}
-
-// A run refused because a sport's control record is missing, so its totals could not be
-// posted: the office's log is told as well as the screen.
-void report_missing_control(Platform& platform, const std::string& run_date, const std::string& key) {
-  std::cerr << "settle: the run of " << run_date << " was not posted, nothing was changed: control record " << key
-            << " is missing; restore it with `tallybook import LINEFILE` (a new office: `tallybook init`)\n";
-  platform.refused = true;
-  show_missing_control(platform.terminal, key);
-}
-
 // The run: the net file prepared, the wager pass with the balance gathering, per-sport
 // totals, the net results posted, figures.
 void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, const RunChoice& run) {
@@ -126,9 +107,10 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
   // an answer.
   std::optional<UnitOfWork> unit;
   unit.emplace(office);
+  Journal journal(office, platform.clock, platform.who, "settle");
   if (auto missing = missing_control(lines, kSports)) {
     unit.reset();
-    return report_missing_control(platform, run.run_date, *missing);
+    return report_missing_control(platform, "run", run.run_date, *missing);
   }
   show_processing_wagers(terminal);
   OddsTable table = load_odds_table(lines);
@@ -138,24 +120,27 @@ void run_settlement(Platform& platform, LineFile& lines, CustFile& accounts, con
   BalanceUpdate update;
   update.masters_missing = !prepare_net_file(accounts, nets);
   NetGathering gathering(nets, run.run_date, update);
+  GradingNotes notes(journal, kGradeFunction, run.run_date, note_games(journal, run.run_date, run.choice, games));
   WagerPassResult pass =
-      run_wager_pass(accounts, games, table, run.run_date, run.choice, update.masters_missing ? nullptr : &gathering);
+      run_wager_pass(accounts, games, table, run.run_date, run.choice, update.masters_missing ? nullptr : &gathering,
+                     notes);
   if (!pass.anchor_found) return;  // nothing was graded: nothing to keep
   if (!pass.beyond_fields.empty()) {
     unit.reset();
-    return report_beyond_fields(platform, run.run_date, pass.beyond_fields);
+    return report_beyond_fields(platform, "run", run.run_date, pass.beyond_fields);
   }
-  if (auto missing = post_sport_totals(lines, pass.totals)) {
+  if (auto missing = post_sport_totals(lines, pass.totals, journal, kTotalsFunction)) {
     unit.reset();
-    return report_missing_control(platform, run.run_date, *missing);
+    return report_missing_control(platform, "run", run.run_date, *missing);
   }
   show_wagers_processed(terminal, -pass.this_run);
   show_updating_balances(terminal);
-  if (!update.masters_missing) post_net_results(accounts, nets, run.run_date, update);
+  if (!update.masters_missing) post_net_results(accounts, nets, run.run_date, update, notes);
   if (!update.beyond_fields.empty()) {
     unit.reset();
-    return report_beyond_fields(platform, run.run_date, update.beyond_fields);
+    return report_beyond_fields(platform, "run", run.run_date, update.beyond_fields);
   }
+  notes.finish();
   unit->commit();
   if (update.masters_missing) {
     show_masters_missing(terminal);
@@ -179,16 +164,27 @@ void settle(Platform& platform, const CallParameters& params) {
   if (auto run = choose_run(platform, lines, sched_date, claim)) run_settlement(platform, lines, accounts, *run);
 }
 
+namespace {
+// The first parameter that selects the regrade; the run reads none.
+constexpr std::string_view kRegradeCode = "R";
+}  // namespace
+
 const Program& program() {
   // The run confirms or changes its date in its own dialog.
-  static const FunctionTable functions{{"S", "SETTLE WAGERS", "", "", true, {}, "C At Process/Cancel Leaves"}};
+  static const FunctionTable functions{
+      {"S", "SETTLE WAGERS", "", "", true, {}, "C At Process/Cancel Leaves"},
+      {"SR", "REGRADE A DATE", kRegradeCode, "", false, {Ask::kScheduleDate}},
+  };
   static const Program settle_program{
       "settle",
-      {{Parameter::kCode, "  ", kNotUsed},
+      {{Parameter::kCode, "  ", "R regrades the date; anything else settles it"},
        {Parameter::kSchedDate, "", "run date YYMMDD, offered in the run's own dialog"},
        {Parameter::kSport, " ", kNotUsed},
        {Parameter::kMode, " ", kNotUsed}},
-      [](Platform& platform, CallParameters& params) { settle(platform, params); },
+      [](Platform& platform, CallParameters& params) {
+        if (params.code == kRegradeCode) regrade(platform, params);
+        else settle(platform, params);
+      },
       &functions,
       "the settlement run of a date: grades the wagers against the scores, posts the balances",
   };

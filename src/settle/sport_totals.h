@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/storage/indexed_file.h"
+#include "common/storage/journal.h"
 #include "common/storage/odds_table.h"
 
 namespace tb::settle {
@@ -25,7 +26,9 @@ class SportTotals {
 // Adds each sport's totals into its control record, sports 1 to 7 in order: sports 6 and
 // 7 have no teaser totals. A record that cannot be read or rewritten stops the posting and
 // is named (its key): the run it belongs to must then not be kept, or a sport's totals
-// would be missing from a run reported done.
-[[nodiscard]] std::optional<std::string> post_sport_totals(LineFile& lines, const SportTotals& totals);
+// would be missing from a run reported done. Each record changed is a row of `journal`,
+// written for the run's (or the regrade's) `function`.
+[[nodiscard]] std::optional<std::string> post_sport_totals(LineFile& lines, const SportTotals& totals,
+                                                           Journal& journal, std::string_view function);
 
 }  // namespace tb::settle

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/storage/indexed_file.h"
+#include "settle/grading_journal.h"
 #include "common/storage/odds_table.h"
 #include "settle/balance_posting.h"
 #include "settle/game_book.h"
@@ -26,7 +27,9 @@ struct WagerPassResult {
 };
 
 // `gathering` is null when the masters are missing: the wagers are graded, not gathered.
+// Each wager graded, or posted after an earlier run, goes into `notes`.
 WagerPassResult run_wager_pass(CustFile& accounts, const GameBook& games, const OddsTable& table,
-                               std::string_view run_date, DebitCredit choice, NetGathering* gathering);
+                               std::string_view run_date, DebitCredit choice, NetGathering* gathering,
+                               GradingNotes& notes);
 
 }  // namespace tb::settle

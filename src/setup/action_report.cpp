@@ -85,10 +85,10 @@ class ActionReport {
   bool first_line_ = true;
 };
 
-// A wager of the date that was taken with a stake (status "5": a zero stake, never graded).
+// A wager of the date that is action: taken with a stake (status "5": a zero stake, never
+// graded) and not cancelled.
 bool is_reported(const CustRecord& record, std::string_view date) {
-  return !is_master(record) && record.get(cust::wager_date) == date &&
-         !is_zero_stake(record);
+  return !is_master(record) && record.get(cust::wager_date) == date && is_action(record);
 }
 
 }  // namespace

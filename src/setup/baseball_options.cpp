@@ -38,7 +38,7 @@ void change_line(SetupCall& call, LineFile& lines) {
   draw_line_form(t, control);
   const char choice = ask_until(t, 21, 24, call.state.line_choice, "1239");
   if (choice == kExit) return;
-  change_control(call.office(), t, lines, kBaseball,
+  change_control(call.platform, "options", t, lines, kBaseball,
                  [&](LineRecord& record) { record.put_raw(line::baseball_line, kLines[choice - '1']); });
 }
 

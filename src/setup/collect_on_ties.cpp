@@ -54,7 +54,7 @@ void collect_on_ties(SetupCall& call, LineFile& lines) {
       const Sport sport(ask_until(t, kSportPrompt, state.ties_sport, "1234567"));
       const int type = ask_until(t, kTypePrompt, state.ties_type, "1234") - '0';
       const char flag = *collect_flag(ask_until(t, kCollectPrompt, state.ties_answer, "CN"));
-      change_control(call.office(), t, lines, sport,
+      change_control(call.platform, "ties", t, lines, sport,
                      [&](LineRecord& record) { record.set(kFlags[type - 1], std::string(1, flag)); });
     }
   }

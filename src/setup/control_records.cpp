@@ -1,5 +1,7 @@
 #include "setup/control_records.h"
 
+#include "common/program/unit_journal.h"
+#include "common/records/journal_fields.h"
 #include "common/screen/missing_control_message.h"
 #include "common/storage/unit_of_work.h"
 
@@ -13,12 +15,17 @@ bool controls_on_file(Terminal& terminal, LineFile& lines, std::span<const Sport
 
 namespace {
 
-bool rewritten(Office& office, LineFile& lines, Sport sport, const std::function<void(LineRecord&)>& change) {
-  UnitOfWork unit(office);
+bool rewritten(Platform& platform, std::string_view function, LineFile& lines, Sport sport,
+               const std::function<void(LineRecord&)>& change) {
+  UnitOfWork unit(platform.office);
   LineRecord control;
   if (!lines.read(control_key(sport), control).is_ok()) return false;
+  const LineRecord before = control;
   change(control);
   if (!lines.rewrite(control).is_ok()) return false;
+  unit_journal(platform, "setup")
+      .note(function, kLineFileKind, control.get(line::line_key),
+            changed_fields(line_fields(control), before.bytes(), control.bytes()));
   unit.commit();
   return true;
 }
@@ -26,9 +33,9 @@ bool rewritten(Office& office, LineFile& lines, Sport sport, const std::function
 }  // namespace
 
 // The message waits for the operator only after the unit has ended.
-bool change_control(Office& office, Terminal& terminal, LineFile& lines, Sport sport,
+bool change_control(Platform& platform, std::string_view function, Terminal& terminal, LineFile& lines, Sport sport,
                     const std::function<void(LineRecord&)>& change) {
-  if (rewritten(office, lines, sport, change)) return true;
+  if (rewritten(platform, function, lines, sport, change)) return true;
   show_missing_control(terminal, control_key(sport));
   return false;
 }

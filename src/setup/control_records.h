@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "common/program/platform.h"
 #include "common/records/sport.h"
 #include "common/screen/terminal.h"
 #include "common/storage/indexed_file.h"
@@ -19,9 +20,10 @@ namespace tb::setup {
 // Every one of `sports` on file; otherwise the message for the first missing one, false.
 bool controls_on_file(Terminal& terminal, LineFile& lines, std::span<const Sport> sports);
 
-// Re-reads the sport's record, applies `change`, rewrites it, all in one unit of work.
+// Re-reads the sport's record, applies `change`, rewrites it, all in one unit of work with
+// its journal row, written for setup's `function` ("odds", "limits", "ties", "options").
 // False (nothing written, the message shown) when the record is no longer there.
-bool change_control(Office& office, Terminal& terminal, LineFile& lines, Sport sport,
+bool change_control(Platform& platform, std::string_view function, Terminal& terminal, LineFile& lines, Sport sport,
                     const std::function<void(LineRecord&)>& change);
 
 }  // namespace tb::setup

@@ -69,7 +69,7 @@ void imbalance_amounts(SetupCall& call, LineFile& lines) {
       t.put(kEntryRow, kTotalEntryCol, kZeroAmount);
       const Amount straight = accept_amount(t, kStraightEntryCol);
       const Amount total = accept_amount(t, kTotalEntryCol);
-      const bool written = change_control(call.office(), t, lines, sport, [&](LineRecord& record) {
+      const bool written = change_control(call.platform, "limits", t, lines, sport, [&](LineRecord& record) {
         record.set(line::straight_imbalance, straight);
         record.set(line::total_imbalance, total);
       });

@@ -37,7 +37,7 @@ void parlay_odds(SetupCall& call, LineFile& lines) {
       const int teams = call.state.parlay_teams - '0';
       if (teams < 2 || teams > 5) continue;
       const Odds typed = accept_odds(t, kTeamsEntryRow, kEntryLayCol, kEntryTakeCol);
-      if (change_control(call.office(), t, lines, sport,
+      if (change_control(call.platform, "odds", t, lines, sport,
                          [&](LineRecord& record) { store_odds(record, line::parlay_odds(teams), typed); }))
         show_odds(t, row, lay_col_for(teams), take_col_for(teams), typed);
       draw_table(call, lines);

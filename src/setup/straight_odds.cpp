@@ -57,7 +57,7 @@ void straight_odds(SetupCall& call, LineFile& lines, StraightOrTotal which) {
       if (row_of(kStraightRows, sport) == 0) continue;
       const Odds typed = accept_odds(t, kEntryRow, kEntryLayCol, kEntryTakeCol);
       LineRecord changed;
-      if (change_control(call.office(), t, lines, sport, [&](LineRecord& record) {
+      if (change_control(call.platform, "odds", t, lines, sport, [&](LineRecord& record) {
             store_odds(record, field_of(which), typed);
             changed = record;
           }))

@@ -95,7 +95,7 @@ void teaser_odds(SetupCall& call, LineFile& lines) {
       if (!asked) break;
       const int teams = *asked;
       const Odds typed = accept_odds(t, kTeamsEntryRow, kEntryLayCol, kEntryTakeCol);
-      if (change_control(call.office(), t, lines, sport, [&](LineRecord& record) {
+      if (change_control(call.platform, "odds", t, lines, sport, [&](LineRecord& record) {
             store_odds(record, line::teaser_odds(point_type, teams), typed);
           })) {
         show_odds(t, row_of(rows, sport), lay_col_for(teams), take_col_for(teams), typed);

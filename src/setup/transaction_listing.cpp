@@ -27,9 +27,11 @@ PrintLine& put_amount(PrintLine& line, Amount amount) {
   return line.at(figure.col, figure.text);
 }
 
-// A wager of the date: its key carries the date and a sport and game number.
+// A wager of the date: its key carries the date and a sport and game number. A cancelled
+// wager was never taken.
 bool is_wager_of(const CustRecord& record, std::string_view date) {
-  return record.get(cust::wager_date) == date && record.bytes().substr(cust::sport_code.offset, 4) > "0000";
+  return record.get(cust::wager_date) == date && record.bytes().substr(cust::sport_code.offset, 4) > "0000" &&
+         !is_cancelled(record);
 }
 
 // SOUTLN emptied and filled with the date's wagers, each with its account's name: one

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/command.h"
+#include "tools/programs.h"
 
 namespace tb {
 namespace {
@@ -108,6 +109,8 @@ void write_usage(std::ostream& out) {
   out << "       tallybook " << kProgramOptions << " PROGRAM [PARAM...]\n";
   for (const Command& command : set_up_commands())
     out << "       tallybook [--db FILE] " << command.name << ' ' << command.usage << '\n';
+  for (const ProgramShortcut& shortcut : program_shortcuts())
+    out << "       tallybook " << kProgramOptions << ' ' << shortcut.name << ' ' << shortcut.usage << '\n';
   out << "       tallybook help [COMMAND | PROGRAM]\n";
   out << "       tallybook --version\n";
 }
@@ -118,6 +121,7 @@ void write_help(std::ostream& out, const std::vector<const Program*>& programs) 
          "lists every function by its code and calls the programs itself.\n\ncommands:\n";
   write_entry(out, "menu", "the office menu (the command when none is given)");
   for (const Command& command : set_up_commands()) write_entry(out, command.name, command.summary);
+  for (const ProgramShortcut& shortcut : program_shortcuts()) write_entry(out, shortcut.name, shortcut.summary);
   write_entry(out, "help", "this help, or the help of one command or program");
   out << "\nprograms (PARAM are the call parameters in order; `tallybook help PROGRAM` tells them):\n";
   for (const Program* program : programs) {
@@ -135,6 +139,12 @@ bool write_help_of(std::ostream& out, std::string_view name, const std::vector<c
   for (const Program* program : programs)
     if (program->name == name) {
       write_program_help(out, *program);
+      return true;
+    }
+  for (const ProgramShortcut& shortcut : program_shortcuts())
+    if (shortcut.name == name) {
+      out << "usage: tallybook " << kProgramOptions << ' ' << shortcut.name << ' ' << shortcut.usage << "\n\n"
+          << shortcut.details;
       return true;
     }
   if (name == "menu") {

@@ -51,6 +51,12 @@ class CommandLine {
       sub->prefix_command();
       programs_[sub] = program;
     }
+    for (const ProgramShortcut& shortcut : program_shortcuts()) {
+      CLI::App* sub = app_.add_subcommand(std::string(shortcut.name));
+      sub->set_help_flag();
+      sub->prefix_command();
+      shortcuts_[sub] = &shortcut;
+    }
     menu_ = add_command("menu");
     help_ = app_.add_subcommand("help");
     help_->set_help_flag();
@@ -96,6 +102,11 @@ class CommandLine {
     if (chosen == menu_) return run_with(office_menu_program(programs()), {});
     if (auto program = programs_.find(chosen); program != programs_.end())
       return run_with(*program->second, chosen->remaining());
+    if (auto shortcut = shortcuts_.find(chosen); shortcut != shortcuts_.end()) {
+      std::vector<std::string> params{std::string(shortcut->second->code)};
+      for (const std::string& word : chosen->remaining()) params.push_back(word);
+      return run_with(*find_program(shortcut->second->program), params);
+    }
     return runs_.at(chosen)({options_.db, clock, in, out, err});
   }
 
@@ -143,6 +154,7 @@ class CommandLine {
   Options options_;
   std::map<const CLI::App*, CommandRun> runs_;
   std::map<const CLI::App*, const Program*> programs_;
+  std::map<const CLI::App*, const ProgramShortcut*> shortcuts_;
   CLI::App* menu_;
   CLI::App* help_;
   std::string help_name_;

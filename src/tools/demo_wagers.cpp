@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/screen/scripted_terminal.h"
+#include "tools/who_works_here.h"
 #include "wagers/wagers.h"
 
 namespace tb {
@@ -38,7 +39,8 @@ void take_demo_wagers(Office& office, const Clock& clock) {
   for (const std::string& line : kDemoDay) script << line << '\n';
   ScriptedTerminal terminal(script);
   Printer printer("print", clock);  // wager entry prints nothing
-  Platform platform{office, terminal, printer, clock};
+  const Who who = who_works_here();
+  Platform platform{office, terminal, printer, clock, who};
   CallParameters params{"  ", clock.yymmdd(), "1", ""};
   wagers::take_wagers(platform, params);
 }

@@ -10,6 +10,7 @@
 #include "common/screen/ncurses_terminal.h"
 #include "common/screen/scripted_terminal.h"
 #include "tools/command_line.h"
+#include "tools/who_works_here.h"
 
 namespace tb {
 namespace {
@@ -48,12 +49,13 @@ int run_program(const Program& program, const ProgramRun& run, const Clock& cloc
 
   Office office = Office::open(run.db);
   Printer printer(run.print_directory, clock);
+  const Who who = who_works_here();
   if (!run.script) {
     bool refused = false;
     {
       NcursesTerminal terminal;
       office.when_files_busy([&] { files_in_use(terminal); });
-      Platform platform{office, terminal, printer, clock};
+      Platform platform{office, terminal, printer, clock, who};
       program.call(platform, params);
       refused = platform.refused;
     }
@@ -73,7 +75,7 @@ int run_program(const Program& program, const ProgramRun& run, const Clock& cloc
   }
   ScriptedTerminal terminal(*run.script == "-" ? in : script_file, run.screens ? &transcript : nullptr);
   office.when_files_busy([&] { files_in_use(terminal); });
-  Platform platform{office, terminal, printer, clock};
+  Platform platform{office, terminal, printer, clock, who};
   try {
     program.call(platform, params);
   } catch (const ScriptEnded& ended) {

@@ -15,6 +15,7 @@
 #include "common/records/office_files.h"
 #include "common/storage/office_copy.h"
 #include "tools/command.h"
+#include "tools/journal_listing.h"
 #include "tools/office_tools.h"
 
 namespace tb {
@@ -36,7 +37,7 @@ void write_warnings(std::ostream& err, const ScheduleLoaded& loaded) {
 
 const FileKind& file_named(const std::string& name) {
   const FileKind* kind = find_file_kind(name);
-  if (!kind) throw UsageError("no file named " + name + " (LINEFILE CUSTFILE SCORFILE CXTNFILE PITCHERS SOUTLN)");
+  if (!kind) throw UsageError("no file named " + name + " (LINEFILE CUSTFILE SCORFILE CXTNFILE PITCHERS SOUTLN JOURNAL)");
   return *kind;
 }
 
@@ -91,12 +92,44 @@ CommandRun define_import(CLI::App& command) {
   command.add_flag("--replace", *replace);
   return [name, replace](const Invocation& at) {
     const FileKind& file = file_named(*name);
+    // The journal tells what the office's work did: rows put in from outside would tell
+    // what no one did, and rows rewritten what was never so.
+    if (&file == &kJournalFileKind) throw UsageError("JOURNAL is written only by the work it records: it is never imported");
     Office office = Office::open(at.db);
     Imported imported = import_file(office, file, at.in, *replace);
     at.out << "imported " << counted(imported.records, std::string(file.name) + " record",
                                      std::string(file.name) + " records");
     if (*replace && file.key_length > 0) at.out << ", " << counted(imported.replaced, "rewritten", "rewritten");
     at.out << '\n';
+    return 0;
+  };
+}
+
+// "YYMMDD" or "NNNN": the digits the option names, nothing else.
+std::string digits_option(const std::string& option, const std::string& value, std::size_t digits) {
+  if (value.size() != digits || value.find_first_not_of("0123456789") != std::string::npos)
+    throw UsageError(option + " takes " + std::to_string(digits) + " digits, not \"" + value + "\"");
+  return value;
+}
+
+CommandRun define_journal(CLI::App& command) {
+  auto from = std::make_shared<std::optional<std::string>>();
+  auto to = std::make_shared<std::optional<std::string>>();
+  auto account = std::make_shared<std::optional<std::string>>();
+  auto csv = std::make_shared<bool>(false);
+  command.add_option("--from", *from);
+  command.add_option("--to", *to);
+  command.add_option("--account", *account);
+  command.add_flag("--csv", *csv);
+  return [from, to, account, csv](const Invocation& at) {
+    JournalFilter filter;
+    if (*from) filter.from = digits_option("--from", **from, 6);
+    if (*to) filter.to = digits_option("--to", **to, 6);
+    if (*account) filter.account = std::stoi(digits_option("--account", **account, 4));
+    filter.csv = *csv;
+    Office office = Office::open(at.db);
+    list_journal(office, filter, at.out);
+    if (!at.out.flush()) throw std::runtime_error("the journal could not be written to standard output");
     return 0;
   };
 }
@@ -147,15 +180,25 @@ const std::vector<Command>& set_up_commands() {
        "teams of how many dates it loaded; a listed pitcher not in PITCHERS is warned about.\n",
        define_schedule},
       {"export", "NAME", "write the records of one file to standard output, one a line",
-       "Writes every record of NAME (LINEFILE CUSTFILE SCORFILE CXTNFILE PITCHERS SOUTLN) in key order,\n"
+       "Writes every record of NAME (LINEFILE CUSTFILE SCORFILE CXTNFILE PITCHERS SOUTLN JOURNAL) in key order,\n"
        "one a line, exactly the record's bytes; a byte outside printable ASCII as \\xHH, a backslash as \\\\.\n",
        define_export},
       {"import", "NAME [--replace] < RECORDS", "read records in export's form from standard input, all or nothing",
        "Reads records in the form export writes. A line of the wrong length, a bad escape, a key given\n"
        "twice or a key already on file (without --replace, which rewrites existing keys) refuses the whole\n"
        "input with its line number; nothing is written. SOUTLN has no keys: its records are added at the\n"
-       "end, or with --replace take the place of the file's records. Says in one line how many it wrote.\n",
+       "end, or with --replace take the place of the file's records. Says in one line how many it wrote.\n"
+       "JOURNAL is never imported: only the work it records writes it.\n",
        define_import},
+      {"journal", "[--from YYMMDD] [--to YYMMDD] [--account NNNN] [--csv]",
+       "list the journal: every change of money, or of what money is computed from",
+       "Lists the rows of JOURNAL in their order, one a line: sequence, date and time of the clock, the\n"
+       "user and terminal, the program and its function, the file and key of the record changed, and what\n"
+       "changed (name=old>new a field, name=value what the change was made from). --from and --to keep\n"
+       "the rows of those days (both included), --account those of one account's master and wagers, and\n"
+       "then the last line sums the results settlement posted to it over those rows. --csv writes the\n"
+       "rows as CSV with a header line instead.\n",
+       define_journal},
       {"backup", "DEST", "a consistent copy of the office in the new file DEST, taken while the terminals work",
        "Writes a consistent copy of the office through the storage engine's online backup: every unit\n"
        "committed when it starts, none still open, while the terminals go on working. DEST must be a new\n"

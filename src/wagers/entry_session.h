@@ -20,10 +20,12 @@ namespace tb::wagers {
 
 // The office side: no terminal.
 struct EntryFiles {
-  EntryFiles(Office& office, const Clock& clock) : office(office), clock(clock), lines(office), accounts(office) {}
+  EntryFiles(Office& office, const Clock& clock, const Who& who)
+      : office(office), clock(clock), who(who), lines(office), accounts(office) {}
 
   Office& office;
   const Clock& clock;
+  const Who& who;  // the clerk the journal names
   LineFile lines;
   CustFile accounts;
   std::string sched_date;  // YYMMDD
@@ -39,7 +41,7 @@ struct EntryFiles {
     wager.sched_date = sched_date;
     return wager;
   }
-  WagerWriter writer() { return {office, lines, accounts, clock}; }
+  WagerWriter writer() { return {office, lines, accounts, clock, who}; }
 };
 
 // One wager taken for the account: where its record is on file. An entry is made when its
@@ -89,7 +91,7 @@ struct EntryDialog {
 
 struct EntrySession {
   EntrySession(Platform& platform, std::string& sport_param)
-      : files(platform.office, platform.clock), dialog(platform.terminal, platform.form, sport_param) {}
+      : files(platform.office, platform.clock, platform.who), dialog(platform.terminal, platform.form, sport_param) {}
 
   EntryFiles files;
   EntryDialog dialog;

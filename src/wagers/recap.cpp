@@ -124,7 +124,19 @@ void put(Terminal& terminal, int row, const RecapLine& line) {
 
 void pause(Terminal& terminal) { show_and_wait(terminal, message::kEnterToContinue); }
 
+bool is_baseball(const CustRecord& wager) { return Sport::of(wager.get(cust::sport_code)).is_baseball(); }
+int last_leg_of(const CustRecord& wager) { return is_baseball(wager) ? baseball_leg_count(wager) : further_leg_count(wager); }
+RecapLine leg_line_of(const CustRecord& wager, int j) {
+  return is_baseball(wager) ? baseball_leg_line(wager, j) : leg_line(wager, j);
+}
+
 }  // namespace
+
+int show_in_recap_form(Terminal& terminal, int row, const CustRecord& wager) {
+  put(terminal, row++, wager_line(wager));
+  for (int j = is_baseball(wager) ? 2 : 1; j <= last_leg_of(wager); ++j) put(terminal, row++, leg_line_of(wager, j));
+  return row;
+}
 
 void show_recap(EntrySession& session) {
   EntryDialog& dialog = session.dialog;
@@ -143,12 +155,10 @@ void show_recap(EntrySession& session) {
     put(terminal, pager.row(), wager_line(wager));
     pager.advance();
     if (ends_page) pager.new_page();
-    const bool baseball = Sport::of(wager.get(cust::sport_code)).is_baseball();
-    const int last_leg = baseball ? baseball_leg_count(wager) : further_leg_count(wager);
-    for (int j = baseball ? 2 : 1; j <= last_leg; ++j) {
+    for (int j = is_baseball(wager) ? 2 : 1; j <= last_leg_of(wager); ++j) {
       pager.make_room();
       redraw_date();
-      put(terminal, pager.row(), baseball ? baseball_leg_line(wager, j) : leg_line(wager, j));
+      put(terminal, pager.row(), leg_line_of(wager, j));
       pager.advance();
     }
   }

@@ -10,4 +10,8 @@ namespace tb::wagers {
 
 void show_recap(EntrySession& session);
 
+// One wager in the recap's form from `row` down, its further legs on the rows after it;
+// returns the row after its last.
+int show_in_recap_form(Terminal& terminal, int row, const CustRecord& wager);
+
 }  // namespace tb::wagers

@@ -1,5 +1,7 @@
 #include "wagers/wager_writer.h"
 
+#include "common/records/journal_fields.h"
+#include "common/storage/journal.h"
 #include "wagers/office_unit.h"
 #include "wagers/stake_counters.h"
 
@@ -27,8 +29,8 @@ bool add_wager_in_hand(LineRecord& team, const WagerValue& in_hand) {
   return true;
 }
 
-WagerWriter::WagerWriter(Office& office, LineFile& lines, CustFile& accounts, const Clock& clock)
-    : office_(office), lines_(lines), accounts_(accounts), clock_(clock) {}
+WagerWriter::WagerWriter(Office& office, LineFile& lines, CustFile& accounts, const Clock& clock, const Who& who)
+    : office_(office), lines_(lines), accounts_(accounts), clock_(clock), who_(who) {}
 
 // An account deleted at another terminal took its wagers with it: a wager written for it now
 // would stand alone, graded with no account to post to.
@@ -37,20 +39,37 @@ bool WagerWriter::account_on_file(int acct_no) {
   return accounts_.read(master_key(acct_no), master).is_ok();
 }
 
-// The free digit taken and the record written at it; 0 when no digit is free (the write
-// refused for its key says the same).
-int WagerWriter::write_at_free_seq(const WagerValue& wager) {
+// The record written at the free digit taken; none when no digit is free (the write refused
+// for its key says the same).
+std::optional<CustRecord> WagerWriter::write_at_free_seq(const WagerValue& wager) {
   const WagerTeam& first = wager.teams.front();
   const int seq = free_wager_seq(accounts_, wager.acct_no, wager.sched_date, first.sport, first.team_no);
-  if (seq == 0) return 0;
-  if (!accounts_.write(wager_record(wager, seq, read_digits(clock_.hhmm()))).is_ok()) return 0;
-  return seq;
+  if (seq == 0) return std::nullopt;
+  CustRecord record = wager_record(wager, seq, read_digits(clock_.hhmm()));
+  if (!accounts_.write(record).is_ok()) return std::nullopt;
+  return record;
 }
 
 std::optional<LineRecord> WagerWriter::team_on_file(std::string_view sched_date, const WagerTeam& team) {
   LineRecord record;
   if (!lines_.read(line_key(team.sport, sched_date, team.team_no), record).is_ok()) return std::nullopt;
   return record;
+}
+
+// The wager's row, every field it was written with, and a row for each team it counted in,
+// naming the wager: what a cancel takes back.
+void WagerWriter::note_written(const CustRecord& record, const std::vector<Counted>& counted) {
+  const std::string_view key = record.get(cust::cust_key);
+  CustRecord none;
+  none.put_raw(cust::cust_key, key);
+  Journal journal(office_, clock_, who_, kWagersProgram);
+  journal.note(kWriteFunction, kCustFileKind, key, changed_fields(cust_fields(record), none.bytes(), record.bytes()));
+  for (const Counted& team : counted) {
+    ChangeItems items{change_item(kWagerItem, key)};
+    for (std::string& field : changed_fields(line_fields(team.after), team.before.bytes(), team.after.bytes()))
+      items.push_back(std::move(field));
+    journal.note(kWriteFunction, kLineFileKind, team.after.get(line::line_key), items);
+  }
 }
 
 Written WagerWriter::write(const WagerValue& wager) {
@@ -60,19 +79,24 @@ Written WagerWriter::write(const WagerValue& wager) {
       written.outcome = WriteOutcome::kAccountGone;
       return false;
     }
-    written.wager_seq = write_at_free_seq(wager);
-    if (written.wager_seq == 0) {
+    const std::optional<CustRecord> record = write_at_free_seq(wager);
+    if (!record) {
       written.outcome = WriteOutcome::kBetsPerTeamFull;
       return false;
     }
+    written.wager_seq = int(record->get(cust::wager_seq));
+    std::vector<Counted> counted;
     for (const WagerTeam& wagered : wager.teams) {
       std::optional<LineRecord> team = team_on_file(wager.sched_date, wagered);
+      const std::optional<LineRecord> before = team;
       if (team && !add_wager_team(*team, wager, wagered)) {
         written = {WriteOutcome::kActionFull};
         return false;
       }
       if (!team || !lines_.rewrite(*team).is_ok()) written.outcome = WriteOutcome::kWrittenTeamMissing;
+      else counted.push_back({*before, *team});
     }
+    note_written(*record, counted);
     return true;
   });
   return written;

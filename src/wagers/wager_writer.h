@@ -14,12 +14,21 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/records/clock.h"
+#include "common/records/journal_record.h"
 #include "common/records/wager_value.h"
 #include "common/storage/indexed_file.h"
 
 namespace tb::wagers {
+
+// The journal's rows of wager entry: a wager written and each team it counted in (that row
+// names the wager, "wager=" its key), then taken back when it is cancelled.
+inline constexpr std::string_view kWagersProgram = "wagers";
+inline constexpr std::string_view kWriteFunction = "write";
+inline constexpr std::string_view kCancelFunction = "cancel";
+inline constexpr std::string_view kWagerItem = "wager";
 
 // The first free sequence digit 1 to 9 of an account's wagers on one team and date; 0 when
 // the ninth is taken.
@@ -44,11 +53,13 @@ bool add_wager_in_hand(LineRecord& team, const WagerValue& in_hand);
 
 class WagerWriter {
  public:
-  WagerWriter(Office& office, LineFile& lines, CustFile& accounts, const Clock& clock);
+  // `who` is the clerk the journal names for the wagers written.
+  WagerWriter(Office& office, LineFile& lines, CustFile& accounts, const Clock& clock, const Who& who);
 
-  // The record at the first free digit, stamped with the clock's hours and minutes, and
-  // what each of its teams counts, in one unit. A team not on file is not counted
-  // (kWrittenTeamMissing); one that would pass a counter's digits refuses the whole wager.
+  // The record at the first free digit, stamped with the clock's hours and minutes, what
+  // each of its teams counts, and the journal's rows of both, in one unit. A team not on
+  // file is not counted (kWrittenTeamMissing); one that would pass a counter's digits
+  // refuses the whole wager.
   Written write(const WagerValue& wager);
 
   // Whether a confirmed leg can be counted on top of the teams in hand: the account and the
@@ -57,13 +68,18 @@ class WagerWriter {
 
  private:
   bool account_on_file(int acct_no);
-  int write_at_free_seq(const WagerValue& wager);
+  std::optional<CustRecord> write_at_free_seq(const WagerValue& wager);
   std::optional<LineRecord> team_on_file(std::string_view sched_date, const WagerTeam& team);
+  struct Counted {
+    LineRecord before, after;
+  };
+  void note_written(const CustRecord& record, const std::vector<Counted>& counted);
 
   Office& office_;
   LineFile& lines_;
   CustFile& accounts_;
   const Clock& clock_;
+  const Who& who_;
 };
 
 }  // namespace tb::wagers

@@ -8,6 +8,7 @@
 #include "common/screen/field_entry.h"
 #include "common/screen/screen_conventions.h"
 #include "common/storage/date_claim.h"
+#include "wagers/cancel_screen.h"
 #include "wagers/entry_fields.h"
 #include "wagers/entry_messages.h"
 #include "wagers/multi_team_wager.h"
@@ -157,15 +158,26 @@ void take_wagers(Platform& platform, CallParameters& params) {
   }
 }
 
+namespace {
+// The first parameter that selects the cancel; wager entry reads none.
+constexpr std::string_view kCancelCode = "C";
+}  // namespace
+
 const Program& program() {
   // The entry confirms or changes its date in its own dialog.
-  static const FunctionTable functions{{"01", "WAGER ENTRY", "", "", true, {Ask::kSport}, "9999 Ends"}};
+  static const FunctionTable functions{
+      {"01", "WAGER ENTRY", "", "", true, {Ask::kSport}, "9999 Ends"},
+      {"01C", "CANCEL A WAGER", kCancelCode, "", false, {Ask::kScheduleDate}, "9999 Ends"},
+  };
   static const Program wagers_program{
       "wagers",
-      {{Parameter::kCode, "  ", kNotUsed},
+      {{Parameter::kCode, "  ", "C cancels a wager of the date; anything else takes wagers"},
        {Parameter::kSchedDate, "", "schedule date YYMMDD, offered in its own dialog"},
        {Parameter::kSport, "1", "sport code 1 to 7, handed back as the last sport typed"}},
-      [](Platform& platform, CallParameters& params) { take_wagers(platform, params); },
+      [](Platform& platform, CallParameters& params) {
+        if (params.code == kCancelCode) cancel_wagers(platform, params);
+        else take_wagers(platform, params);
+      },
       &functions,
       "wager entry at the counter, account after account; 9999 ends",
   };

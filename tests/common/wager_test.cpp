@@ -111,21 +111,22 @@ TEST(Wager, SideChoiceCodesAndMarkers) {
   EXPECT_EQ(side_code(Side::kUnder), '2');
 }
 
-TEST(Wager, StatusOpenGradedZeroStakeAndNoAction) {
+TEST(Wager, StatusOpenGradedZeroStakeNoActionAndCancelled) {
   struct Case {
     char status;
     Amount result;
-    bool open, zero_stake, graded, no_action;
+    bool open, zero_stake, graded, no_action, cancelled, action;
     const char* comment;
   };
   const Case kCases[] = {
-      {'0', 0, true, false, false, false, "open: not graded yet"},
-      {'5', 0, false, true, false, false, "a zero stake is never graded"},
-      {'8', 0, false, false, true, true, "graded, a push or no action"},
-      {'9', 0, false, false, true, true, "posted, the same"},
-      {'8', 100, false, false, true, false, "won"},
-      {'9', -110, false, false, true, false, "lost"},
-      {' ', 0, false, false, false, false, "a blank status is none of them"},
+      {'0', 0, true, false, false, false, false, true, "open: not graded yet"},
+      {'5', 0, false, true, false, false, false, false, "a zero stake is never graded, and is no action"},
+      {'8', 0, false, false, true, true, false, true, "graded, a push or no action"},
+      {'9', 0, false, false, true, true, false, true, "posted, the same"},
+      {'8', 100, false, false, true, false, false, true, "won"},
+      {'9', -110, false, false, true, false, false, true, "lost"},
+      {'C', 0, false, false, false, false, true, false, "cancelled: no wager at all"},
+      {' ', 0, false, false, false, false, false, true, "a blank status is none of them"},
   };
   for (const Case& c : kCases) {
     const CustRecord wager = with_status(straight_bet({}, '1', 11, 35, 100), c.status, c.result);
@@ -133,6 +134,8 @@ TEST(Wager, StatusOpenGradedZeroStakeAndNoAction) {
     EXPECT_EQ(is_zero_stake(wager), c.zero_stake) << c.comment;
     EXPECT_EQ(is_graded(wager), c.graded) << c.comment;
     EXPECT_EQ(shows_no_action(wager), c.no_action) << c.comment;
+    EXPECT_EQ(is_cancelled(wager), c.cancelled) << c.comment;
+    EXPECT_EQ(is_action(wager), c.action) << c.comment;
   }
   EXPECT_EQ(status_for_stake(0), '5');
   EXPECT_EQ(status_for_stake(1), '0');

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ledger/ledger_run.h"
+#include "support/journal_rows.h"
 
 namespace tb::testing {
 namespace {
@@ -28,6 +29,11 @@ TEST(AccountAdd, NewMasterWithTodaysDateAndTheTypedValues) {
                                  {58, "LAST ACTIVITY"}}));
   EXPECT_EQ(row(run, 7), row_of({{17, "1"}, {22, "SMITH"}, {38, "-1,234"}, {51, "-12"}}))
       << "three spaces then -1,234; the number with its leading zeros as spaces";
+  EXPECT_EQ(journal_changes(office.office()),
+            (std::vector<JournalChange>{{"ledger", "add", "CUSTFILE", "000100000000000",
+                                         "ytd_amount=    >001r acct_name=          >SMITH      balance=       >-001234 "
+                                         "as_of_date=      >261222 last_activity=       >+000000"}}))
+      << "every field of the new master, -12 in four digits with the sign in the last";
 }
 
 struct AddCase {
@@ -190,6 +196,11 @@ TEST(AccountDeletion, ZeroBalanceRemovesTheMasterAndEveryWagerOfTheAccountOnly) 
   for (const auto& key : {std::string(cust::kAnchorKey), master_key(4), wager_key(4, kDate, Sport('1'), 101, 1), master_key(6),
                           wager_key(6, kDate, Sport('1'), 101, 1)})
     EXPECT_TRUE(office.has_cust(key)) << key;
+  EXPECT_EQ(journal_changes(office.office()),
+            (std::vector<JournalChange>{{"ledger", "delete", "CUSTFILE", "000500000000000",
+                                         "ytd_amount=0000>     acct_name=GONE      >           balance=+000000>        "
+                                         "as_of_date=261101>       last_activity=+000000>        wagers=3 stakes=150"}}))
+      << "the master's fields gone, and the three wagers of 50 that went with it";
 }
 
 struct DeleteCase {

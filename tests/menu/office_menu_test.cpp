@@ -39,6 +39,7 @@ TEST(OfficeMenu, ListsTheFunctionsAndWhereTheOfficeIs) {
   const std::vector<std::string> listed{
       row_of({{2, "WAGERS"}, {42, "SETTLE"}}),
       row_of({{3, "01"}, {8, "WAGER ENTRY"}, {43, "S"}, {48, "SETTLE WAGERS"}}),
+      row_of({{3, "01C"}, {8, "CANCEL A WAGER"}, {43, "SR"}, {48, "REGRADE A DATE"}}),
       "",
       row_of({{2, "LEDGER"}, {42, "REVIEW"}}),
       row_of({{3, "06"}, {8, "ENTER FINAL SCORES"}, {43, "11"}, {48, "LINE ANALYSIS"}}),
@@ -49,11 +50,11 @@ TEST(OfficeMenu, ListsTheFunctionsAndWhereTheOfficeIs) {
       row_of({{3, "09D"}, {8, "ACCOUNT DELETION"}, {43, "14"}, {48, "SETUP ODDS"}}),
       row_of({{3, "09"}, {8, "ACCOUNT EDITING"}, {43, "15B"}, {48, "TRANSACTION LISTING"}}),
       row_of({{3, "10"}, {8, "ACCOUNT FILE PRINT"}, {43, "15C"}, {48, "ACTION REPORT"}}),
-      row_of({{43, "15"}, {48, "PROFIT AND LOSS"}}),
   };
   for (std::size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(rows[6 + i], listed[i]);
-  EXPECT_EQ(rows[19], row_of({{3, "99"}, {8, "LEAVE TALLYBOOK"}, {43, "02"}, {48, "DAY'S BOARD"}}))
-      << "the menu's own functions under the programs'";
+  EXPECT_EQ(rows[19], row_of({{3, "99"}, {8, "LEAVE TALLYBOOK"}, {25, "02"}, {30, "DAY'S BOARD"}, {43, "15"},
+                              {48, "PROFIT AND LOSS"}}))
+      << "the menu's own functions beside the right column's last";
   EXPECT_EQ(rows[20], row_of({{2, "Office"}, {11, fitted_path(office.db_path().string(), 70)}}));
   EXPECT_EQ(rows[21], row_of({{2, "Printer"}, {11, fitted_path(office.printer().directory().string(), 70)}}));
   EXPECT_EQ(rows[23], "Function ?");

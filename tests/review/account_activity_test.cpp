@@ -28,6 +28,7 @@ void accounts(TestOffice& office) {
   office.put(with_status(total_bet({.acct_no = 1, .date = kReviewDate}, '1', 5, '1', 2155, 40), '8', -44));
   office.put(straight_bet({.acct_no = 1, .date = kReviewDate}, '3', 101, -35, 100));
   office.put(with_status(straight_bet({.acct_no = 1, .date = kReviewDate}, '3', 102, 35, 0), '5'));
+  office.put(with_status(straight_bet({.acct_no = 1, .date = kReviewDate, .seq = 2}, '3', 102, 35, 300), 'C'));
   office.put(teaser({.acct_no = 1, .date = kReviewDate}, {'3', 103, '0', -20}, {{'3', 105, '0', 30}}, '1', 60, 120,
                     10));
   office.put(with_status(straight_bet({.acct_no = 1, .date = kReviewDate}, '3', 107, 70, 1000), '9', 91));
@@ -67,7 +68,7 @@ TEST(AccountActivity, TheWagersOfTheDateWithTheirLegsAPauseAndTheTotal) {
               {70, "0"}, {73, "10:30"}}),
   };
   EXPECT_EQ(std::vector<std::string>(page.begin() + 6, page.begin() + 16), wagers)
-      << "other dates and zero stakes take no row; an open teaser's lines moved by its 6 1/2 points";
+      << "other dates, zero stakes and a cancelled wager take no row; an open teaser's lines moved by its 6 1/2 points";
   EXPECT_EQ(page[18], row_of({{13, "Enter to Continue"}})) << "the fifth wager on row 16 fills the page";
   EXPECT_EQ(page[21], row_of({{16, "1"}, {22, "SMITH"}, {37, "12"}, {46, "-1,234"}, {54, "*"}, {58, "26/12/15"}}))
       << "the as-of date written over the last activity";

@@ -65,7 +65,8 @@ TEST(SettlementMissingControl, PostingTheTotalsNamesTheRecordItCouldNotPost) {
   totals.add(Sport('1'), line::kStraightWagered, 100);
   UnitOfWork unit(office.office());
   LineFile lines(office.office());
-  EXPECT_EQ(settle::post_sport_totals(lines, totals), std::optional<std::string>("5000000000"));
+  Journal journal(office.office(), office.clock(), kClerk, "settle");
+  EXPECT_EQ(settle::post_sport_totals(lines, totals, journal, "totals"), std::optional<std::string>("5000000000"));
 }
 
 }  // namespace

@@ -61,8 +61,10 @@ TEST(BalanceUpdate, WithoutTheAnchorTheMastersAreMissing) {
   CustFile accounts(office.office());
   NetFile nets(office.office());
   EXPECT_FALSE(settle::prepare_net_file(accounts, nets)) << "the masters are missing";
+  Journal journal(office.office(), office.clock(), kClerk, "settle");
+  settle::GradingNotes notes(journal, "grade", kRunDate, 0);
   settle::WagerPassResult pass = settle::run_wager_pass(accounts, settle::GameBook{}, OddsTable{}, kRunDate,
-                                                        settle::DebitCredit::kDebit, nullptr);
+                                                        settle::DebitCredit::kDebit, nullptr, notes);
   EXPECT_FALSE(pass.anchor_found);
   EXPECT_EQ(office.cust(graded.get(cust::cust_key)).get(cust::wager_status), "8") << "left for a later run";
   EXPECT_EQ(office.cust(master_key(1)).get(cust::balance), 100);
@@ -82,10 +84,12 @@ TEST(BalanceUpdate, OneNetRecordPerAccountMetAndTheLastOne) {
   ASSERT_TRUE(settle::prepare_net_file(accounts, nets));
   settle::BalanceUpdate update;
   settle::NetGathering gathering(nets, kRunDate, update);
+  Journal journal(office.office(), office.clock(), kClerk, "settle");
+  settle::GradingNotes notes(journal, "grade", kRunDate, 0);
   settle::WagerPassResult pass = settle::run_wager_pass(accounts, settle::GameBook{}, OddsTable{}, kRunDate,
-                                                        settle::DebitCredit::kDebit, &gathering);
+                                                        settle::DebitCredit::kDebit, &gathering, notes);
   EXPECT_TRUE(pass.anchor_found);
-  settle::post_net_results(accounts, nets, kRunDate, update);
+  settle::post_net_results(accounts, nets, kRunDate, update, notes);
   EXPECT_EQ(update.this_run, -110);
   EXPECT_TRUE(update.beyond_fields.empty());
   EXPECT_EQ(office.cust(graded.get(cust::cust_key)).get(cust::wager_status), "9") << "gathered";

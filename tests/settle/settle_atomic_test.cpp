@@ -122,25 +122,8 @@ void settle_in_process(Office& office, const std::filesystem::path& folder) {
   ScriptedTerminal terminal(script, &transcript);
   Clock clock = Clock::fixed("2612221030");
   Printer printer(folder / "print", clock);
-  Platform platform{office, terminal, printer, clock};
+  Platform platform{office, terminal, printer, clock, testing::kClerk};
   settle::settle(platform, {"  ", std::string(kRunDate), " ", " "});
-}
-
-// The run's own connection kills the process when it rewrites the record of `key`: a
-// trigger calls a function that raises SIGKILL, before anything is committed.
-void kill_when_rewritten(Office& office, const FileKind& file, std::string_view key) {
-  sqlite3* db = testing::sqlite_engine(office).db();
-  auto kill_now = [](sqlite3_context*, int, sqlite3_value**) { raise(SIGKILL); };
-  ASSERT_EQ(sqlite3_create_function(db, "kill_now", 0, SQLITE_UTF8, nullptr, kill_now, nullptr, nullptr), SQLITE_OK);
-  std::string hex;
-  for (unsigned char c : key) {
-    char digits[3];
-    std::snprintf(digits, sizeof digits, "%02X", c);
-    hex += digits;
-  }
-  std::string trigger = "CREATE TEMP TRIGGER kill_point AFTER UPDATE ON main." + std::string(file.name) +
-                        " WHEN NEW.key = X'" + hex + "' BEGIN SELECT kill_now(); END";
-  testing::sqlite_engine(office).exec(trigger.c_str());
 }
 
 TEST(SettleKilledLate, AfterTheSportTotalsOrAtTheLastBalanceLeavesTheFilesAsBefore) {
@@ -159,21 +142,11 @@ TEST(SettleKilledLate, AfterTheSportTotalsOrAtTheLastBalanceLeavesTheFilesAsBefo
     auto db = folder / "office.db";
     build_small_office(db);
     Snapshot before = snapshot(db);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      alarm(60);  // never outlive a kill point that was not reached
-      try {
-        Office office = Office::open(db);
-        kill_when_rewritten(office, point.file, point.key);
-        settle_in_process(office, folder.path());
-      } catch (...) {
-      }
-      _exit(1);  // not reached when the run is killed where the test says
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << point.comment << ": the run was not killed there";
+    EXPECT_TRUE(killed_in_child([&] {
+      Office office = Office::open(db);
+      kill_when_changed(office, point.file, point.key);
+      settle_in_process(office, folder.path());
+    })) << point.comment << ": the run was not killed there";
     EXPECT_TRUE(snapshot(db) == before) << point.comment << ": a killed run changed the files";
 
     {

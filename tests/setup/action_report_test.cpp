@@ -32,6 +32,7 @@ TEST(ActionReport, EveryKindOfWagerWithTheTotals) {
   office.put(graded(straight_bet({1}, '1', 101, -35, 100), 100));
   office.put(total_bet({1}, '1', 103, '1', 2155, 50));
   office.put(graded(straight_bet({1}, '1', 105, 0, 0), 0, '5'));
+  office.put(graded(straight_bet({1}, '1', 107, -35, 250), 0, 'C'));
   office.put(parlay({1}, {'3', 201, '0', 70}, {{'3', 203, '0', -30}, {'4', 205, '2', 455}}, 30, 100, 60));
   office.put(straight_bet({1, "261220"}, '1', 101, -35, 777));
   office.put(account(2, 0));
@@ -68,7 +69,7 @@ TEST(ActionReport, EveryKindOfWagerWithTheTotals) {
       row_of({{32, "TOTALS"}, {62, "110"}, {71, "-120"}}), "", "",
       row_of({{32, "G.TOTAL"}, {62, "560"}, {73, "17"}}) + "\f", ""};  // the file's closing newline
   EXPECT_EQ(report_lines(office), expected)
-      << "status 5 skipped; the teaser -3.0 and -8.0 at 6.5 points print 3.5 and -1.5; account 0105's +120 "
+      << "status 5 and the cancelled wager skipped; the teaser -3.0 and -8.0 at 6.5 points print 3.5 and -1.5; account 0105's +120 "
          "prints -120; account 0007 took nothing and gets no totals";
 }
 

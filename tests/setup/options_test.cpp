@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/setup_office.h"
+#include "support/journal_rows.h"
 
 namespace tb::testing {
 namespace {
@@ -37,6 +38,11 @@ TEST(ImbalanceAmounts, TypedWithOrWithoutTheCommaShownEditedOnceWritten) {
   EXPECT_EQ(after[2], with_bytes(before[2], 115, "001500001500"));
   EXPECT_EQ(after[5], with_bytes(before[5], 115, "000025999999"));
   for (int i : {0, 1, 3, 4, 6}) EXPECT_EQ(after[i], before[i]) << "sport " << i + 1 << " untouched";
+  const std::vector<JournalChange> journaled{
+      {"setup", "limits", "LINEFILE", "3000000000", "straight_imbalance=000000>001500 total_imbalance=000000>001500"},
+      {"setup", "limits", "LINEFILE", "6000000000", "straight_imbalance=000000>000025 total_imbalance=000000>999999"},
+  };
+  EXPECT_EQ(journal_changes(office.office()), journaled) << "one row a unit, of the fields it changed";
 }
 
 // Another terminal's import replaced the office's records while the amounts were typed: the
@@ -88,6 +94,8 @@ TEST(CollectOnTies, CapitalLettersOnlyOneFlagOfOneRecord) {
   auto after = all_controls(office);
   EXPECT_EQ(after[0], with_bytes(before[0], 202, "Y"));
   for (int i = 1; i < 7; ++i) EXPECT_EQ(after[i], before[i]) << "sport " << i + 1;
+  EXPECT_EQ(journal_changes(office.office()),
+            (std::vector<JournalChange>{{"setup", "ties", "LINEFILE", "1000000000", "collect_on_ties=NNNN>NNYN"}}));
 }
 
 TEST(BaseballOptions, LineChangedThenBackToTheMenu) {
@@ -106,6 +114,8 @@ TEST(BaseballOptions, LineChangedThenBackToTheMenu) {
   EXPECT_EQ(rows_at_accept_of(run.transcript, 8)[13], row_of({{24, "Line is:"}, {33, "15"}, {36, "Cents"}}))
       << "the next visit shows the line stored";
   EXPECT_EQ(office.line("6000000000").bytes(), with_bytes(before, 13, "15"));
+  EXPECT_EQ(journal_changes(office.office()),
+            (std::vector<JournalChange>{{"setup", "options", "LINEFILE", "6000000000", "baseball_line=10>15"}}));
 }
 
 TEST(ControlRecords, AMissingRecordIsNamedAndNeverWritten) {

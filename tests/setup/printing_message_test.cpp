@@ -38,7 +38,7 @@ TEST(PrintingMessage, StandsAloneOnTheClearedMessageLine) {
     office.put(straight_bet({1}, '1', 101, -35, 100));
     std::stringstream script("Y\nY\n");
     MessageLineWatch terminal(script);
-    Platform platform{office.office(), terminal, office.printer(), office.clock()};
+    Platform platform{office.office(), terminal, office.printer(), office.clock(), testing::kClerk};
     setup::SetupState state;
     setup::setup(platform, state, "15", std::string(kSetupDate), c.option);
     ASSERT_FALSE(terminal.printing_rows.empty()) << c.comment;

@@ -32,6 +32,7 @@ TEST(TransactionListing, WagersOfTheDateWithSubtotalsAndTheFinalLine) {
   office.put(account(1, 0));
   office.put(at_time(straight_bet({1}, '1', 101, -35, 100), 915));
   office.put(total_bet({1}, '1', 103, '1', 2155, -150));
+  office.put(with_status(straight_bet({1, kRunDate, 2}, '1', 103, 0, 400), 'C'));
   office.put(parlay({1}, {'3', 201, '0', 70}, {{'3', 203, '0', -30}}, 0, 100, 26));
   office.put(straight_bet({1, "261220"}, '1', 101, -35, 777));
   office.put(account(2, 0));
@@ -56,7 +57,8 @@ TEST(TransactionListing, WagersOfTheDateWithSubtotalsAndTheFinalLine) {
       "", row_of({{35, "***"}, {43, "-1,250"}}),
       "", row_of({{35, "FNL"}, {43, "-1,300"}}), ""};  // the file's closing newline
   EXPECT_EQ(print_lines(jobs[0]), expected)
-      << "+100 and -150 make -50; a repeated account is blank; PAR and TEA have no game number";
+      << "+100 and -150 make -50, the cancelled 400 is no wager; a repeated account is blank; PAR and TEA have no "
+         "game number";
   const std::vector<std::string> extract = listing_records(office);
   ASSERT_EQ(extract.size(), 5u);
   EXPECT_EQ(extract[0], "09150001ACCT0001  STR000100101TEAM101");

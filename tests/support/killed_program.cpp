@@ -5,6 +5,15 @@
 #include <fstream>
 #include <thread>
 
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "support/sqlite_office.h"
+
 namespace tb::testing {
 
 std::uintmax_t size_of(const std::filesystem::path& file) {
@@ -39,6 +48,40 @@ Command tallybook_on(const std::filesystem::path& db, const std::filesystem::pat
 }
 
 }  // namespace
+
+void kill_when_changed(Office& office, const FileKind& file, std::string_view key) {
+  sqlite3* db = sqlite_engine(office).db();
+  auto kill_now = [](sqlite3_context*, int, sqlite3_value**) { raise(SIGKILL); };
+  ASSERT_EQ(sqlite3_create_function(db, "kill_now", 0, SQLITE_UTF8, nullptr, kill_now, nullptr, nullptr), SQLITE_OK);
+  std::string hex;
+  for (unsigned char c : key) {
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02X", c);
+    hex += digits;
+  }
+  const std::string table = "main." + std::string(file.name);
+  const std::string trigger =
+      key.empty() ? "CREATE TEMP TRIGGER kill_point AFTER INSERT ON " + table + " BEGIN SELECT kill_now(); END"
+                  : "CREATE TEMP TRIGGER kill_point AFTER UPDATE ON " + table + " WHEN NEW.key = X'" + hex +
+                        "' BEGIN SELECT kill_now(); END";
+  sqlite_engine(office).exec(trigger.c_str());
+}
+
+bool killed_in_child(const std::function<void()>& work) {
+  pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    alarm(60);  // never outlive a kill point that was not reached
+    try {
+      work();
+    } catch (...) {
+    }
+    _exit(1);  // not reached when the work is killed where the test says
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
 
 ProgramProcess::ProgramProcess(const std::filesystem::path& db, const std::filesystem::path& transcript,
                                const std::vector<std::string>& program)

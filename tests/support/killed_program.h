@@ -23,6 +23,14 @@ bool transcript_shows(const std::filesystem::path& transcript, std::string_view 
 // Polls until the condition holds; false when the limit passed first.
 bool wait_for(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(60));
 
+// A unit of work killed where a test chooses, in a child process: the child's own
+// connection raises SIGKILL when it changes the record of `key` in `file` (a rewrite), or
+// writes any record to `file` (with no key given), before anything is committed.
+void kill_when_changed(Office& office, const FileKind& file, std::string_view key = "");
+// Runs `work` in a child process (which never outlives a minute); true when the child was
+// killed by SIGKILL, as its kill point does.
+bool killed_in_child(const std::function<void()>& work);
+
 class ProgramProcess {
  public:
   // `program` is the program's name and its call parameters, as on the command line.

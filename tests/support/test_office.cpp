@@ -33,7 +33,7 @@ TestOffice::Run run_program(Office& office, const Printer& printer, const Clock&
   std::stringstream lines, transcript;
   for (const auto& line : script) lines << line << '\n';
   HookedTerminal terminal(lines, &transcript, before_accept);
-  Platform platform{office, terminal, printer, clock};
+  Platform platform{office, terminal, printer, clock, testing::kClerk};
   TestOffice::Run result;
   try {
     program(platform);

@@ -21,6 +21,9 @@
 
 namespace tb::testing {
 
+// Who works at the test's terminal: the journal names this clerk for everything a test runs.
+inline const Who kClerk{"clerk", "pts/7"};
+
 // Every record of a file of the office, in key order, as bytes.
 std::vector<std::string> records_of(Office& office, const FileKind& kind);
 // Every record of every file of the office: each indexed file in key order, the sequential

@@ -167,7 +167,7 @@ TEST(Backup, SaysWhatItWrote) {
   auto result = cli({"--db", test.db_path().string(), "backup", copy.string()});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, "backed up the office " + test.db_path().string() + " to " + copy.string() +
-                            ": 11 records (5 LINEFILE, 4 CUSTFILE, 1 SCORFILE, 0 CXTNFILE, 1 PITCHERS, 0 SOUTLN)\n");
+                            ": 11 records (5 LINEFILE, 4 CUSTFILE, 1 SCORFILE, 0 CXTNFILE, 1 PITCHERS, 0 SOUTLN, 0 JOURNAL)\n");
   EXPECT_EQ(result.err, "");
 }
 

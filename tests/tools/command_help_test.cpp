@@ -28,7 +28,10 @@ TEST(CommandHelp, TheWholeHelpNamesCommandsProgramsSettingsAndStatuses) {
              "tallybook [--db FILE] [--printer DIR] [--script FILE --screens FILE] PROGRAM [PARAM...]",
              "tallybook [--db FILE] init [--demo]", "tallybook [--db FILE] schedule FILE.csv",
              "tallybook [--db FILE] export NAME", "tallybook [--db FILE] import NAME [--replace] < RECORDS",
-             "  ledger    [CODE [DATE [SPORT [MODE]]]]\n", "  settle    [P1 [DATE [P3 [P4]]]]\n",
+             "tallybook [--db FILE] journal [--from YYMMDD] [--to YYMMDD] [--account NNNN] [--csv]",
+             "tallybook [--db FILE] [--printer DIR] [--script FILE --screens FILE] regrade DATE",
+             "  ledger    [CODE [DATE [SPORT [MODE]]]]\n", "  settle    [CODE [DATE [P3 [P4]]]]\n",
+             "  wagers    [CODE [DATE [SPORT]]]\n",
              "  TALLYBOOK_DB ", "  TALLYBOOK_PRINTER ", "  TALLYBOOK_NOW ", "  0  the command", "  2  a usage or office error",
              "  3  the script had no line left"})
       EXPECT_THAT(help, HasSubstr(part)) << args[0];
@@ -55,7 +58,14 @@ TEST(CommandHelp, AProgramsHelpTellsItsParametersInCallOrderAndItsFunctions) {
     ASSERT_NE(found, std::string::npos) << "missing or out of order: " << part << "\nin:\n" << help;
     at = found;
   }
-  EXPECT_THAT(cli({"help", "settle"}).out, HasSubstr("  P1     not used; default \"  \"\n"));
+  const std::string settle = cli({"help", "settle"}).out;
+  EXPECT_THAT(settle, HasSubstr("  CODE   R regrades the date; anything else settles it; default \"  \"\n"));
+  EXPECT_THAT(settle, HasSubstr("  P3     not used; default \" \"\n"));
+  EXPECT_THAT(settle, HasSubstr("  SR    REGRADE A DATE          code R\n"));
+  const std::string wagers = cli({"help", "wagers"}).out;
+  EXPECT_THAT(wagers, HasSubstr("  01C   CANCEL A WAGER          code C\n"));
+  EXPECT_THAT(cli({"help", "regrade"}).out,
+              StartsWith("usage: tallybook [--db FILE] [--printer DIR] [--script FILE --screens FILE] regrade DATE\n"));
 }
 
 TEST(CommandHelp, ACommandsHelpIsAskedEitherWay) {

@@ -224,36 +224,39 @@ TEST(FailedWrite, EachUnitLeavesTheFilesAsBeforeAndTheFailureEndsTheProgram) {
       // Team 101's score typed (the call's first unit; team 102's is the next): the rewrite
       // of 101. What the call leaves when nothing fails has both.
       {"a final score", two_games, ledger_call("06", " "), {"Y", "101", "98", "105", "999"}, 1, {},
-       {"LINEFILE 1261221101", "LINEFILE 1261221102"}},
+       {"LINEFILE 1261221101", "LINEFILE 1261221102", "JOURNAL 0000000001", "JOURNAL 0000000002"}},  // a journal row each score
       // The account typed and added: its write and the commit.
       {"an account added", [](TestOffice& o) { o.put(anchor_record()); }, ledger_call("08", " "),
-       {"7", "SMITH", "-1234", "-12", "9999"}, 0, {}, {"CUSTFILE 000700000000000"}},
+       {"7", "SMITH", "-1234", "-12", "9999"}, 0, {}, {"CUSTFILE 000700000000000", "JOURNAL 0000000001"}},
       // The name and balance of 0005 typed over: the master read again and rewritten.
       {"an account edited", accounts_with_wagers, ledger_call("09", " "), {"5", "NEWNAME", "-50", "", "9999"}, 0, {},
-       {"CUSTFILE 000500000000000"}},
+       {"CUSTFILE 000500000000000", "JOURNAL 0000000001"}},
       // The master and its three wagers deleted, 0004 and 0006 and their wagers kept.
       {"an account deleted", accounts_with_wagers, ledger_call("09", "D"), {"5", "", "9999"}, 0, {},
        {"CUSTFILE 000500000000000", "CUSTFILE 000526122111011", "CUSTFILE 000526122111012",
-        "CUSTFILE 000526122111031"}},
+        "CUSTFILE 000526122111031", "JOURNAL 0000000001"}},  // one row: the master with its wagers
       // The wager with the counters of its team.
       {"a straight bet", [](TestOffice& o) { open_entry_office(o); }, wagers_call(),
-       one_visit(1001, {straight('1', 501, 100)}), 0, {}, {"LINEFILE 1261221501", "CUSTFILE 100126122115011"}},
+       one_visit(1001, {straight('1', 501, 100)}), 0, {}, {"LINEFILE 1261221501", "CUSTFILE 100126122115011",
+       "JOURNAL 0000000001", "JOURNAL 0000000002"}},  // the wager's row and its team's
       // After the scores are loaded (unit 1, kept): football's totals, each account's balance
       // and wager, each account's net of the day and the day's total (9999).
       {"a settlement run", a_day_to_settle, settle_call(), full_run_script(), 2, {"D", "", "", "", "Y", "Y", "C"},
        {"LINEFILE 3000000000", "CUSTFILE 000100000000000", "CUSTFILE 000126122130011", "CUSTFILE 000200000000000",
         "CUSTFILE 000226122130021", "CUSTFILE 011000000000000", "CUSTFILE 011026122130011", "CXTNFILE 0001",
-        "CXTNFILE 0002", "CXTNFILE 0110", "CXTNFILE 9999"}},
+        "CXTNFILE 0002", "CXTNFILE 0110", "CXTNFILE 9999",
+        // the games graded against, each of the three accounts posted, the run's totals
+        "JOURNAL 0000000001", "JOURNAL 0000000002", "JOURNAL 0000000003", "JOURNAL 0000000004", "JOURNAL 0000000005"}},
       // The six wagers of 26/12/01 to 26/12/03 deleted as the purge reads them.
       {"a purge", wagers_to_purge, purge_call(), {"1", ""}, 0, {},
        {"CUSTFILE 000126120130011", "CUSTFILE 000126120230011", "CUSTFILE 000126120330011",
-        "CUSTFILE 000226120130011", "CUSTFILE 000226120230011", "CUSTFILE 000226120330011"}},
+        "CUSTFILE 000226120130011", "CUSTFILE 000226120230011", "CUSTFILE 000226120330011", "JOURNAL 0000000001"}},
       // Football's parlay flag set to collect on ties: its control record rewritten.
       {"a collect-on-ties flag", [](TestOffice& o) { open_office(o); }, setup_call(),
-       {"6", "1", "3", "3", "C", "9", "9"}, 0, {}, {"LINEFILE 3000000000"}},
+       {"6", "1", "3", "3", "C", "9", "9"}, 0, {}, {"LINEFILE 3000000000", "JOURNAL 0000000001"}},
       // Hockey's over/under odds typed: its control record rewritten.
       {"over/under odds", [](TestOffice& o) { open_office(o); }, setup_call(), {"2", "7", "9.5", "10", "9", "9"}, 0,
-       {}, {"LINEFILE 7000000000"}},
+       {}, {"LINEFILE 7000000000", "JOURNAL 0000000001"}},
       // Roster 02 of the National League added: fifteen pitchers written.
       {"a roster added", [](TestOffice& o) { open_office(o); }, setup_call(),
        {"7", "2", "1", "1", "2", "CUBS", "", "9"}, 0, {},
@@ -273,7 +276,9 @@ TEST(FailedWrite, AParlayAndTheSharesOfItsLegsAreOneUnit) {
   expect_whole_or_nothing({"a parlay", [](TestOffice& o) { open_entry_office(o); }, wagers_call(),
                            one_visit(1001, {parlay({{'1', 501}, {'3', 101}, {'3', 104}}, 100)}), 0, {},
                            {"LINEFILE 1261221501", "LINEFILE 3261221101", "LINEFILE 3261221104",
-                            "CUSTFILE 100126122115011"}});
+                            "CUSTFILE 100126122115011",
+                            // the parlay's row and each team's
+                            "JOURNAL 0000000001", "JOURNAL 0000000002", "JOURNAL 0000000003", "JOURNAL 0000000004"}});
 }
 
 }  // namespace

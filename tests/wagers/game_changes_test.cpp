@@ -51,7 +51,7 @@ TEST(GameChanges, BothTeamsChangeInOneUnitOrNeitherDoes) {
     TestOffice office;
     open_entry_office(office);
     if (c.full_team != 0) fill_slots(office, c.full_team);
-    wagers::EntryFiles files(office.office(), office.clock());
+    wagers::EntryFiles files(office.office(), office.clock(), kClerk);
     files.sched_date = std::string(kEntryDate);
     const bool made = c.total ? wagers::change_total_of_game(files, kNba, kLakers, c.typed)
                               : wagers::change_line_of_game(files, kNba, kLakers, c.typed);

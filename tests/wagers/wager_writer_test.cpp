@@ -21,7 +21,7 @@ const Sport kNba{'1'};
 // The office's files as wager entry opens them, and its writer.
 struct Files {
   explicit Files(TestOffice& office) : lines(office.office()), accounts(office.office()) {}
-  WagerWriter writer(TestOffice& office) { return {office.office(), lines, accounts, office.clock()}; }
+  WagerWriter writer(TestOffice& office) { return {office.office(), lines, accounts, office.clock(), kClerk}; }
   LineFile lines;
   CustFile accounts;
 };

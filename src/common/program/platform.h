@@ -1,9 +1,11 @@
 // What a program is given besides its call parameters: the office's files, the
-// operator's terminal, the printer and the clock.
+// operator's terminal, the printer, the clock, and who works at the terminal (for the
+// journal).
 #pragma once
 
 #include "common/printer/printer.h"
 #include "common/records/clock.h"
+#include "common/records/journal_record.h"
 #include "common/screen/caller_form.h"
 #include "common/screen/terminal.h"
 #include "common/storage/office.h"
@@ -15,6 +17,7 @@ struct Platform {
   Terminal& terminal;
   const Printer& printer;
   const Clock& clock;
+  const Who& who;
   // The caller's form around the program's fields; none when the program is called directly.
   const CallerForm* form = nullptr;
   // Set by a call that refused its work whole and said why on standard error (a settlement

@@ -56,6 +56,7 @@ inline constexpr char kOpen = '0';
 inline constexpr char kZeroStake = '5';
 inline constexpr char kGraded = '8';
 inline constexpr char kPosted = '9';
+inline constexpr char kCancelled = 'C';  // taken back before it was graded
 
 // Straight and total wagers, parlays and teasers (first team), sports 1 to 5 and 7.
 inline constexpr SignDigitsField wager_line{130, 4};

@@ -120,6 +120,8 @@ bool is_graded(const CustRecord& wager) {
 }
 
 bool shows_no_action(const CustRecord& wager) { return is_graded(wager) && wager.get(cust::result_amount) == 0; }
+bool is_cancelled(const CustRecord& wager) { return status_of(wager) == cust::kCancelled; }
+bool is_action(const CustRecord& wager) { return !is_zero_stake(wager) && !is_cancelled(wager); }
 
 std::optional<int> teaser_point_type(const CustRecord& teaser) {
   const char option = teaser.get(cust::teaser_points_option)[0];

@@ -71,6 +71,11 @@ bool is_open(const CustRecord& wager);
 bool is_zero_stake(const CustRecord& wager);
 bool is_graded(const CustRecord& wager);  // "8" graded or "9" posted
 bool shows_no_action(const CustRecord& wager);  // graded with a zero result
+// A wager cancelled by its key before it was graded: its record is kept, and every program
+// takes it for no wager at all: never graded, counted or listed.
+bool is_cancelled(const CustRecord& wager);
+// A wager that is action: taken with a stake and not cancelled.
+bool is_action(const CustRecord& wager);
 
 // How far a teaser moves its lines: the points its points option buys (byte 56, "0" to "2"
 // for point types 1 to 3) in the sport of its first team, for every team of it alike,

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "common/records/cust_record.h"
+#include "common/records/journal_record.h"
 #include "common/records/line_record.h"
 #include "common/records/small_records.h"
 #include "common/storage/file_status.h"
@@ -81,5 +82,6 @@ using CustFile = TypedFile<CustRecord, kCustFileKind>;
 using ScoreFile = TypedFile<ScoreRecord, kScoreFileKind>;
 using NetFile = TypedFile<NetRecord, kNetFileKind>;
 using PitcherFile = TypedFile<PitcherRecord, kPitcherFileKind>;
+using JournalFile = TypedFile<JournalRecord, kJournalFileKind>;
 
 }  // namespace tb

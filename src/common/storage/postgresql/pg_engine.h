@@ -94,11 +94,11 @@ class PgEngine : public StorageEngine {
 
   std::unique_ptr<PgConnection> connection_;
   std::string address_;
-  std::array<unsigned long long, 6> generations_{};
+  std::array<unsigned long long, kOfficeFileCount> generations_{};
   std::function<void()> files_busy_;
   PgHeldChanges held_;
   std::map<std::int64_t, LocalClaims> local_claims_;
-  std::array<std::optional<std::set<std::string>>, 6> known_keys_;
+  std::array<std::optional<std::set<std::string>>, kOfficeFileCount> known_keys_;
   int depth_ = 0;
 };
 

@@ -57,7 +57,7 @@ class PgHeldChanges {
     std::unordered_map<std::string, std::size_t> index;  // key -> entry
     std::string last_key;                                // the largest key held
   };
-  std::array<Run, 6> runs_{};
+  std::array<Run, kOfficeFileCount> runs_{};
   PgConnection& connection_;
   std::size_t run_limit_ = 4096;
 };

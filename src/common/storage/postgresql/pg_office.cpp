@@ -71,9 +71,15 @@ void check_files(PgConnection& connection) {
   for (const FileKind* file : kOfficeFiles) {
     const std::string table = table_of(*file);
     PgResult regclass = connection.exec("SELECT to_regclass(" + sql_literal(table) + ")", "reading the list of files");
-    if (PQgetisnull(regclass.get(), 0, 0))
-      throw OfficeError("the office at " + connection.shown() + " has no " + std::string(file->name) +
-                        ": restore it from a backup or create a new office with `tallybook init`");
+    if (PQgetisnull(regclass.get(), 0, 0)) {
+      if (!file->added_when_missing)
+        throw OfficeError("the office at " + connection.shown() + " has no " + std::string(file->name) +
+                          ": restore it from a backup or create a new office with `tallybook init`");
+      // An office made before the file was: it gets the file, empty.
+      const std::string sql = create_table_sql(*file);
+      connection.exec("CREATE TABLE IF NOT EXISTS " + sql.substr(std::string_view("CREATE TABLE ").size()),
+                      "adding a file to the office");
+    }
     check_rights(connection, table, file->name, {"SELECT", "INSERT", "UPDATE", "DELETE"});
   }
 }

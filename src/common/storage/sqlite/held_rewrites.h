@@ -61,7 +61,7 @@ class HeldRewrites {
   static void held_record(sqlite3_context* context, int argc, sqlite3_value** argv);
 
   SqliteEngine& engine_;
-  std::array<Run, 6> runs_{};
+  std::array<Run, kOfficeFileCount> runs_{};
   Run* flushing_ = nullptr;  // the run the ranged statement is writing
   std::size_t run_limit_ = 4096;
 };

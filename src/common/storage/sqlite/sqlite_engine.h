@@ -74,7 +74,7 @@ class SqliteEngine : public StorageEngine {
   sqlite3* db_;
   std::filesystem::path path_;
   std::map<std::string, sqlite3_stmt*> statements_;
-  std::array<unsigned long long, 6> generations_{};
+  std::array<unsigned long long, kOfficeFileCount> generations_{};
   std::function<void()> files_busy_;
   HeldRewrites held_;
   int depth_ = 0;  // units begun and not yet committed or rolled back

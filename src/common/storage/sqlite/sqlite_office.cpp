@@ -70,8 +70,8 @@ bool has_table(sqlite3* db, std::string_view name) {
 std::string create_table_sql(const FileKind& kind) {
   std::string name(kind.name);
   if (kind.key_length == 0)
-    return "CREATE TABLE " + name + " (seq INTEGER PRIMARY KEY, record BLOB NOT NULL)";
-  return "CREATE TABLE " + name + " (key BLOB PRIMARY KEY, record BLOB NOT NULL) WITHOUT ROWID";
+    return "CREATE TABLE IF NOT EXISTS " + name + " (seq INTEGER PRIMARY KEY, record BLOB NOT NULL)";
+  return "CREATE TABLE IF NOT EXISTS " + name + " (key BLOB PRIMARY KEY, record BLOB NOT NULL) WITHOUT ROWID";
 }
 
 }  // namespace
@@ -83,10 +83,15 @@ std::unique_ptr<SqliteEngine> SqliteEngine::open(const std::filesystem::path& pa
   std::unique_ptr<SqliteEngine> engine = connect(path);
   sqlite3* db = engine->db();
   if (query_int(db, "PRAGMA application_id") != kApplicationId) throw OfficeError(not_an_office(path));
-  for (const FileKind* kind : kOfficeFiles)
-    if (!has_table(db, kind->name))
+  for (const FileKind* kind : kOfficeFiles) {
+    if (has_table(db, kind->name)) continue;
+    if (!kind->added_when_missing)
       throw OfficeError("the office at " + path.string() + " has no " + std::string(kind->name) +
                         ": restore it from a backup or create a new office with `tallybook init`");
+    // An office made before the file was: it gets the file, empty (another terminal may be
+    // adding it at the same moment).
+    engine->exec(create_table_sql(*kind).c_str());
+  }
   engine->exec("PRAGMA journal_mode = WAL");
   // A unit the operator has seen done survives a power cut: every commit syncs the log.
   engine->exec("PRAGMA synchronous = FULL");
