@@ -42,9 +42,9 @@ LineRecord further_leg_team(EntrySession& session) {
 
 // The function keys of a leg: baseball changes no price here, so only 7 (or, on the last
 // leg, any key) goes on.
-void until_confirmed(EntryDialog& dialog, bool last) {
+void until_confirmed(EntryDialog& dialog, const WagerValue& read_back, bool last) {
   for (;;) {
-    const FunctionKey key = ask_function_key(dialog);
+    const FunctionKey key = ask_function_key(dialog, read_back);
     if (key == FunctionKey::kNextEntry ||
         (last && key != FunctionKey::kChangeLineOrTotal && key != FunctionKey::kOverlayOdds))
       return;
@@ -60,7 +60,9 @@ AfterWager enter_baseball_parlay(EntrySession& session, FirstLeg& first, int tea
   wager.team_count = team_count;
   WagerTeam first_leg = baseball_leg(session, first.team);
   wager.stake = accept_stake(dialog);
-  until_confirmed(dialog, false);
+  WagerValue with_first = wager;
+  with_first.teams.push_back(first_leg);
+  until_confirmed(dialog, with_first, false);
   ++dialog.entry_line;
   if (WriteOutcome counted = confirm_leg(session, wager, first_leg); counted != WriteOutcome::kWritten)
     return after_wager(dialog, counted);
@@ -71,7 +73,7 @@ AfterWager enter_baseball_parlay(EntrySession& session, FirstLeg& first, int tea
     if (WriteOutcome counted = confirm_leg(session, wager, baseball_leg(session, team));
         counted != WriteOutcome::kWritten)
       return after_wager(dialog, counted);
-    until_confirmed(dialog, last);
+    until_confirmed(dialog, wager, last);
     if (!last) ++dialog.entry_line;
   }
   return write_multi_team(session, wager, first);

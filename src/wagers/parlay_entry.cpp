@@ -69,7 +69,7 @@ WriteOutcome further_leg(EntrySession& session, WagerValue& wager, bool last) {
   if (!teaser && leg.side == Side::kSide && line == 0) show_marker(dialog, "P ");
   if (WriteOutcome counted = confirm_leg(session, wager, leg); counted != WriteOutcome::kWritten) return counted;
   for (;;) {
-    const FunctionKey key = ask_function_key(dialog);
+    const FunctionKey key = ask_function_key(dialog, wager);
     if (key == FunctionKey::kChangeLineOrTotal) change_leg(dialog, wager.teams.back());
     else if (last || key == FunctionKey::kNextEntry) return WriteOutcome::kWritten;
   }
@@ -97,7 +97,9 @@ AfterWager enter_parlay_or_teaser(EntrySession& session, FirstLeg& first, WagerC
   wager.lay_odds = paid.lay10;
   wager.take_odds = paid.take;
   for (;;) {
-    const FunctionKey key = ask_function_key(dialog);
+    WagerValue read_back = wager;
+    read_back.teams.push_back(leg);
+    const FunctionKey key = ask_function_key(dialog, read_back);
     if (key == FunctionKey::kNextEntry) break;
     if (key == FunctionKey::kChangeLineOrTotal) change_leg(dialog, leg);
   }

@@ -58,7 +58,7 @@ AfterWager enter_straight_or_total(EntrySession& session, FirstLeg& leg, WagerCh
     show_marker(dialog, over_under_marker(team.side));
   }
   for (;;) {
-    const FunctionKey key = ask_function_key(dialog);
+    const FunctionKey key = ask_function_key(dialog, wager);
     if (key == FunctionKey::kChangeLineOrTotal) change_line_or_total(session, team, straight);
     else if (key == FunctionKey::kOverlayOdds) overlay_odds(dialog, wager);
     else if (key == FunctionKey::kNextEntry || key == FunctionKey::kRecapAndExit) break;

@@ -12,6 +12,7 @@
 #include "wagers/entry_messages.h"
 #include "wagers/multi_team_wager.h"
 #include "wagers/recap.h"
+#include "wagers/risk_line.h"
 #include "wagers/round_robin_entry.h"
 
 namespace tb::wagers {
@@ -112,9 +113,10 @@ AfterWager take_wager(EntrySession& session, WagerChoice choice) {
 
 // Another terminal deleted the account, its wagers with it, while a wager was typed for it:
 // nothing is left to recap, and the account number is asked again.
-void account_gone(Terminal& terminal) {
-  show(terminal, message::kNoSuchAccount);
-  clear_account_line(terminal);
+void account_gone(EntryDialog& dialog) {
+  clear_risk_and_win(dialog);
+  show(dialog.terminal, message::kNoSuchAccount);
+  clear_account_line(dialog.terminal);
 }
 
 // The wager choices of one account, until the recap (or until the account is gone).
@@ -123,6 +125,7 @@ void serve_account(EntrySession& session) {
   Terminal& terminal = dialog.terminal;
   for (;;) {
     clear_prompt_line(terminal);
+    clear_risk_and_win(dialog);
     dialog.choice = accept_number(terminal, kChoiceRow, kChoiceCol, 1, dialog.choice);
     clear_message_line(terminal);
     if (WagerChoice(dialog.choice) == WagerChoice::kRecap) break;
@@ -132,9 +135,10 @@ void serve_account(EntrySession& session) {
       continue;
     }
     AfterWager after = take_wager(session, WagerChoice(dialog.choice));
-    if (after == AfterWager::kAccountGone) return account_gone(terminal);
+    if (after == AfterWager::kAccountGone) return account_gone(dialog);
     if (after == AfterWager::kRecap) break;
   }
+  clear_risk_and_win(dialog);
   show_recap(session);
   leave_account(dialog);
 }
