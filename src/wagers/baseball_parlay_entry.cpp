@@ -25,7 +25,8 @@ WagerTeam baseball_leg(EntrySession& session, const LineRecord& team) {
   return leg;
 }
 
-// Only another baseball team on file is a further leg; anything else is asked again.
+// Only another baseball team on file, its game not scored, is a further leg; anything else
+// is asked again.
 LineRecord further_leg_team(EntrySession& session) {
   EntryDialog& dialog = session.dialog;
   for (;;) {
@@ -34,7 +35,10 @@ LineRecord further_leg_team(EntrySession& session) {
     if (sport.is_baseball()) {
       int team_no = accept_team_no(dialog);
       LineRecord team;
-      if (session.files.lines.read(line_key(sport, session.files.sched_date, team_no), team).is_ok()) return team;
+      if (session.files.lines.read(line_key(sport, session.files.sched_date, team_no), team).is_ok()) {
+        if (!game_scored_told(session, team)) return team;
+        continue;
+      }
     }
     show(dialog.terminal, message::kInvalidSport);
   }

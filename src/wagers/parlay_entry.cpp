@@ -33,14 +33,17 @@ Sport further_leg_sport(EntryDialog& dialog, Sport first) {
   }
 }
 
-// The further leg's team, asked from the sport again until it is on file.
+// The further leg's team, asked from the sport again until it is on file and its game not
+// scored.
 LineRecord further_leg_team(EntrySession& session, Sport first) {
   for (;;) {
     Sport sport = further_leg_sport(session.dialog, first);
     int team_no = accept_team_no(session.dialog);
     LineRecord team;
-    if (session.files.lines.read(line_key(sport, session.files.sched_date, team_no), team).is_ok()) return team;
-    show(session.dialog.terminal, message::kInvalidSport);
+    if (!session.files.lines.read(line_key(sport, session.files.sched_date, team_no), team).is_ok())
+      show(session.dialog.terminal, message::kInvalidSport);
+    else if (!game_scored_told(session, team))
+      return team;
   }
 }
 

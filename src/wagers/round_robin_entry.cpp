@@ -32,7 +32,8 @@ int ask_games(EntryDialog& dialog) {
 }
 
 // One game on its row, as a team of the parlays it heads or joins; nothing when its sport
-// is not one a round robin takes or has no odds.
+// is not one a round robin takes or has no odds. A team not on file, or whose game is
+// scored, is asked again on the same row.
 std::optional<WagerTeam> ask_game(EntrySession& session) {
   EntryDialog& dialog = session.dialog;
   for (;;) {
@@ -50,6 +51,7 @@ std::optional<WagerTeam> ask_game(EntrySession& session) {
       show(dialog.terminal, message::kInvalidTeam);
       continue;
     }
+    if (game_scored_told(session, team)) continue;
     WagerTeam game = wager_team(team);
     show_team_name(dialog, team);
     Amount line = current_line(team), total = current_total(team);
@@ -108,6 +110,7 @@ WriteOutcome write_parlays(EntrySession& session, const std::vector<WagerValue>&
     const Written written = session.files.writer().write(wager);
     if (written.outcome == WriteOutcome::kBetsPerTeamFull) show_and_wait(dialog.terminal, message::kMaxBetsPerTeam);
     if (written.outcome == WriteOutcome::kActionFull) show_and_wait(dialog.terminal, message::kActionTooLarge);
+    if (written.outcome == WriteOutcome::kGameScored) show_and_wait(dialog.terminal, message::kGameScored);
     if (written.outcome != WriteOutcome::kWritten && written.outcome != WriteOutcome::kWrittenTeamMissing)
       return written.outcome;
     const WagerTeam& first = wager.teams.front();
