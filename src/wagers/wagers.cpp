@@ -126,8 +126,15 @@ void serve_account(EntrySession& session) {
   for (;;) {
     clear_prompt_line(terminal);
     clear_risk_and_win(dialog);
+    const Amount before = dialog.choice;
     dialog.choice = accept_number(terminal, kChoiceRow, kChoiceCol, 1, dialog.choice);
     clear_message_line(terminal);
+    if (WagerChoice(dialog.choice) == WagerChoice::kBoard && dialog.board) {
+      // Looked at and left: the choice field offers the wager kind it offered before.
+      dialog.board(session.files.sched_date, dialog.sport());
+      dialog.choice = before;
+      continue;
+    }
     if (WagerChoice(dialog.choice) == WagerChoice::kRecap) break;
     if (dialog.choice < Amount(WagerChoice::kStraight) || dialog.choice > Amount(WagerChoice::kRoundRobin)) continue;
     if (dialog.choice >= Amount(WagerChoice::kParlay) && session.files.layoff()) {
