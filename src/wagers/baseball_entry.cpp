@@ -51,7 +51,7 @@ AfterWager enter_baseball_total(EntrySession& session, FirstLeg& leg) {
   WagerValue wager = single_wager(session, leg, WagerKind::kBaseballTotal);
   WagerTeam& team = wager.teams.front();
   team.taken_at = leg.team.get(line::bb_total(current_bb_total_slot(leg.team)));
-  int price_entry = current_total_price(leg.team);
+  int price_entry = current_total_price_entry(leg.team);
   Amount posted_price = leg.team.get(line::total_price(price_entry));
   int posted_side = int(leg.team.get(line::total_price_side(price_entry)));
   dialog.terminal.put(dialog.entry_line, entry_col::kTotal, baseball_total_form(team.taken_at));

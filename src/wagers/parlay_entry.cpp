@@ -66,7 +66,7 @@ WriteOutcome further_leg(EntrySession& session, WagerValue& wager, bool last) {
   WagerTeam leg = wager_team(team);
   show_team_name(dialog, team);
   if (!teaser) leg.side = ask_side_over_under(dialog);
-  Amount line = current_line(team), total = current_total(team);
+  Amount line = shown_line(team), total = shown_total(team);
   leg.taken_at = leg.counted_at = leg.side == Side::kSide ? line : total;
   show_position(dialog, leg.side, line, total);
   if (!teaser && leg.side == Side::kSide && line == 0) show_marker(dialog, "P ");
@@ -84,7 +84,7 @@ AfterWager enter_parlay_or_teaser(EntrySession& session, FirstLeg& first, WagerC
   EntryDialog& dialog = session.dialog;
   const bool teaser = choice == WagerChoice::kTeaser;
   show_type(dialog, teaser ? wager_type::kTeaser : wager_type::kParlay);
-  Amount line = current_line(first.team), total = current_total(first.team);
+  Amount line = shown_line(first.team), total = shown_total(first.team);
   show_line(dialog, line);
   if (!teaser) show_total(dialog, total);
   WagerValue wager = session.files.new_wager(teaser ? WagerKind::kTeaser : WagerKind::kParlay);

@@ -54,7 +54,7 @@ std::optional<WagerTeam> ask_game(EntrySession& session) {
     if (game_scored_told(session, team)) continue;
     WagerTeam game = wager_team(team);
     show_team_name(dialog, team);
-    Amount line = current_line(team), total = current_total(team);
+    Amount line = shown_line(team), total = shown_total(team);
     show_line(dialog, line);
     show_total(dialog, total);
     game.side = ask_side_over_under(dialog);

@@ -42,7 +42,7 @@ AfterWager enter_straight_or_total(EntrySession& session, FirstLeg& leg, WagerCh
   EntryDialog& dialog = session.dialog;
   bool straight = choice == WagerChoice::kStraight;
   show_type(dialog, straight ? wager_type::kStraight : wager_type::kTotal);
-  Amount posted = straight ? current_line(leg.team) : current_total(leg.team);
+  Amount posted = straight ? shown_line(leg.team) : shown_total(leg.team);
   if (straight) show_line(dialog, posted);
   else show_total(dialog, posted);
   WagerValue wager = single_wager(session, leg, straight ? WagerKind::kStraight : WagerKind::kTotal);
