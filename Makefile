@@ -8,7 +8,7 @@ BUILD      ?= build
 SAN_BUILD  ?= build-asan
 BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc)
-DEB_PACKAGES = cmake g++ make libsqlite3-dev libncurses-dev libgtest-dev libgmock-dev tmux libcli11-dev libcsv-dev
+DEB_PACKAGES = cmake g++ make libsqlite3-dev libncurses-dev libgtest-dev libgmock-dev tmux libcli11-dev libcsv-dev postgresql libpq-dev
 
 OFFICE     ?= office
 OFFICE_DB   = $(OFFICE)/tallybook.db

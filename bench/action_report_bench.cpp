@@ -89,7 +89,7 @@ void time_report(Office& office, std::string_view title, std::string_view option
 
 int main() {
   using namespace tb;
-  auto folder = testing::fresh_folder();
+  testing::FreshFolder folder;
   {
     Office office = Office::create(folder / "office.db");
     write_office(office);
@@ -101,7 +101,5 @@ int main() {
   Office office = Office::open(folder / "office.db");
   time_report(office, "action report", "C", folder / "print-action");
   time_report(office, "transaction listing", "B", folder / "print-listing");
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
   return 0;
 }

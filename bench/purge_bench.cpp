@@ -86,7 +86,7 @@ double purge_by_sql(const std::filesystem::path& db) {
 
 int main() {
   using namespace tb;
-  auto folder = testing::fresh_folder();
+  testing::FreshFolder folder;
   {
     Office office = Office::create(folder / "office.db");
     write_accounts(office);
@@ -94,11 +94,9 @@ int main() {
   std::filesystem::copy_file(folder / "office.db", folder / "copy.db");
   std::cout << "office: " << 1 + kAccounts * (1 + kOldWagers + kNewWagers) << " CUSTFILE records, "
             << kAccounts * kOldWagers << " dated on or before " << kWorkingDate << "\n";
-  const double review_seconds = purge_by_review(folder / "office.db", folder);
+  const double review_seconds = purge_by_review(folder / "office.db", folder.path());
   const double sql_seconds = purge_by_sql(folder / "copy.db");
   std::cout << "purge: " << review_seconds << " s wall; bare SQL DELETE: " << sql_seconds << " s ("
             << review_seconds / sql_seconds << "x)\n";
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
   return 0;
 }

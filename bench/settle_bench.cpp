@@ -1,9 +1,11 @@
 // The settlement run on an office of about a million account-file records (9,000 accounts
 // with 111 wagers each over 5 dates, about 150,000 of them open on the run date, every kind
 // of wager, every game scored), beside the same office walked and rewritten by a bare SQLite
-// loop in the same run: each round runs both on fresh copies of the office. Prints every
-// round, the medians and the ratio of the run to the loop; the CPU seconds beside the wall
-// time vary less on a shared machine.
+// loop in the same run: each round runs both on fresh copies of the office. Then the same
+// office on a PostgreSQL server of the benchmark's own (at its durable defaults), settled
+// beside a bare libpq loop doing the loop's work, the server's checkpoint after each counted.
+// Prints every round, the medians and the ratios of the runs to the loops and of the server's
+// run to the file's; the CPU seconds beside the wall time vary less on a shared machine.
 // `tallybook_settle_bench [ROUNDS [FOLDER]]`: FOLDER keeps the office as built (office.db),
 // so the exports after a run can be compared across builds.
 #include <sqlite3.h>
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -25,6 +28,8 @@
 #include "settle/settle.h"
 #include "support/fresh_folder.h"
 #include "support/record_builders.h"
+#include "support/server_office.h"
+#include "support/test_cluster.h"
 
 namespace tb::bench {
 namespace {
@@ -277,6 +282,72 @@ long BareSqliteLoop::walk_and_rewrite(std::string_view run_date) {
   return rewrites;
 }
 
+// The floor of the server's run: the bare loop's work through libpq, one transaction. Each
+// walk is an ordered scan fetched in batches of a few thousand records; the records it
+// changes are held and rewritten in batches of as many (UPDATE ... FROM unnest, prepared)
+// while the scan goes on.
+class BareLibpqLoop {
+ public:
+  explicit BareLibpqLoop(const std::string& database) : link_(database) {
+    link_.prepare("scan", "SELECT key, record FROM custfile WHERE key > $1 ORDER BY key LIMIT 4096", 1);
+    link_.prepare("rewrite",
+                  "UPDATE custfile AS t SET record = u.record FROM unnest($1::bytea[], $2::bytea[]) AS u(key, record)"
+                  " WHERE t.key = u.key",
+                  2);
+  }
+  long walk_and_rewrite(std::string_view run_date) {
+    long rewrites = 0;
+    link_.exec("BEGIN");
+    auto is_run_wager = [&](const CustRecord& r) { return r.get(cust::wager_date) == run_date; };
+    rewrites += walk([&](CustRecord& r) {
+      if (!is_run_wager(r) || r.get(cust::wager_status)[0] != cust::kOpen) return false;
+      r.put_raw(cust::wager_status, std::string(1, cust::kGraded));
+      return true;
+    });
+    rewrites += walk([&](CustRecord& r) {
+      if (r.get(cust::wager_date) == "000000" && r.get(cust::acct_no) > 0) {
+        r.set(cust::balance, r.get(cust::balance) + 1);
+        return true;
+      }
+      if (!is_run_wager(r) || r.get(cust::wager_status)[0] != cust::kGraded) return false;
+      r.put_raw(cust::wager_status, std::string(1, cust::kPosted));
+      return true;
+    });
+    link_.exec("COMMIT");
+    return rewrites;
+  }
+
+ private:
+  template <class Change>
+  long walk(Change change) {
+    long rewrites = 0;
+    std::string last_key;
+    std::vector<std::string> held;
+    auto flush = [&] {
+      if (held.empty()) return;
+      PQclear(link_.query("rewrite", {tb::bench::bytea_array(held, cust::kKeyLength), tb::bench::bytea_array(held)}));
+      rewrites += long(held.size());
+      held.clear();
+    };
+    for (;;) {
+      PGresult* rows = link_.query("scan", {last_key});
+      const int n = PQntuples(rows);
+      for (int i = 0; i < n; ++i) {
+        CustRecord record(std::string_view(PQgetvalue(rows, i, 1), std::size_t(PQgetlength(rows, i, 1))));
+        if (change(record)) held.emplace_back(record.bytes());
+        if (held.size() >= 4096) flush();
+      }
+      if (n > 0) last_key.assign(PQgetvalue(rows, n - 1, 0), std::size_t(PQgetlength(rows, n - 1, 0)));
+      PQclear(rows);
+      if (n < 4096) break;
+    }
+    flush();
+    return rewrites;
+  }
+
+  PgLink link_;
+};
+
 // CPU seconds of this process so far (user and system): on a shared machine they vary less
 // than the wall time.
 double cpu_seconds() {
@@ -321,7 +392,7 @@ SettleRun settle_office(const std::filesystem::path& folder, const std::filesyst
   return run;
 }
 
-void copy_office(const std::filesystem::path& from, const std::filesystem::path& to) {
+void copy_file_office(const std::filesystem::path& from, const std::filesystem::path& to) {
   std::filesystem::remove(to);
   std::filesystem::copy_file(from, to);
 }
@@ -339,7 +410,9 @@ int main(int argc, char** argv) {
   using namespace tb::bench;
   int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   bool keep = argc > 2;
-  auto folder = keep ? std::filesystem::path(argv[2]) : tb::testing::fresh_folder();
+  std::optional<tb::testing::FreshFolder> fresh;
+  if (!keep) fresh.emplace();
+  auto folder = keep ? std::filesystem::path(argv[2]) : fresh->path();
   std::filesystem::create_directories(folder);
   auto built = folder / "office.db", run_db = folder / "run.db";
   BenchOffice office = build_bench_office(built);
@@ -347,9 +420,9 @@ int main(int argc, char** argv) {
 
   std::vector<double> settle_wall, settle_cpu, loop_wall, loop_cpu;
   for (int round = 1; round <= rounds; ++round) {
-    copy_office(built, run_db);
+    copy_file_office(built, run_db);
     SettleRun run = settle_office(folder, run_db);
-    copy_office(built, run_db);
+    copy_file_office(built, run_db);
     long rewrites = 0;
     Timed loop;
     {
@@ -370,10 +443,47 @@ int main(int argc, char** argv) {
   std::cout << "median of " << rounds << ": settle " << settle << " s (cpu " << median(settle_cpu)
             << " s), bare SQLite loop " << bare << " s (cpu " << median(loop_cpu) << " s), settle / loop "
             << settle / bare << "\n";
+
+  BenchCluster cluster;
+  load_server_office(built, "bench_built");
+  std::cout << "the same office on the server (durable defaults, its checkpoint after each run counted)\n";
+  std::vector<double> server_wall, server_cpu, libpq_wall;
+  for (int round = 1; round <= rounds; ++round) {
+    copy_database("bench_built", "bench_run");
+    SettleRun run;
+    Timed checkpoint;
+    {
+      run = settle_office(folder, server_address("bench_run"));
+      checkpoint = timed([] { PgLink("bench_run").exec("CHECKPOINT"); });
+    }
+    copy_database("bench_built", "bench_run");
+    long rewrites = 0;
+    Timed loop;
+    {
+      BareLibpqLoop bare_loop("bench_run");
+      loop = timed([&] {
+        rewrites = bare_loop.walk_and_rewrite(kRunDate);
+        PgLink("bench_run").exec("CHECKPOINT");
+      });
+    }
+    server_wall.push_back(run.time.wall + checkpoint.wall);
+    server_cpu.push_back(run.time.cpu);
+    libpq_wall.push_back(loop.wall);
+    std::cout << "round " << round << ": settle " << run.time.wall << " s + checkpoint " << checkpoint.wall
+              << " s (cpu " << run.time.cpu << " s; " << office.open - run.still_open << " graded, " << run.still_open
+              << " left open), bare libpq loop " << loop.wall << " s with its checkpoint (" << rewrites
+              << " rewrites)" << std::endl;
+    if (round == 1)
+      for (const auto& row : run.figures) std::cout << row << "\n";
+  }
+  double server = median(server_wall), libpq = median(libpq_wall);
+  std::cout << "median of " << rounds << ": settle on the server " << server << " s (cpu " << median(server_cpu)
+            << " s), bare libpq loop " << libpq << " s, settle / loop " << server / libpq
+            << ", server / office file " << server / settle << "\n";
+  tb::testing::cluster_exec("postgres", "DROP DATABASE IF EXISTS bench_run WITH (FORCE)");
   std::error_code ec;
   std::filesystem::remove(run_db, ec);
   std::filesystem::remove(std::filesystem::path(run_db.string() + "-wal"), ec);
   std::filesystem::remove(std::filesystem::path(run_db.string() + "-shm"), ec);
-  if (!keep) std::filesystem::remove_all(folder, ec);
   return 0;
 }

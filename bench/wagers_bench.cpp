@@ -2,7 +2,9 @@
 // typed through the scripted terminal (500 accounts, four bets and a recap each; the
 // straight handles must hold their 23,000 at the end), against
 // one unit of work that rewrites one record of the same office, alone and with the log
-// synced to the disk after it (the floor of a durable commit). Prints each in ms.
+// synced to the disk after it (the floor of a durable commit). Then the same office and the
+// same day on a PostgreSQL server of the benchmark's own, whose every commit is durable.
+// Prints each in ms.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include "common/storage/unit_of_work.h"
 #include "support/fresh_folder.h"
 #include "support/record_builders.h"
+#include "support/server_office.h"
 #include "wagers/wagers.h"
 
 namespace tb {
@@ -76,7 +79,7 @@ double ms_since(std::chrono::steady_clock::time_point start) {
 // One unit that rewrites one account master; with `sync`, the log is then synced to disk.
 double unit_ms(Office& office, const std::filesystem::path& wal, bool sync) {
   CustFile accounts(office);
-  int fd = ::open(wal.c_str(), O_RDONLY);
+  int fd = sync ? ::open(wal.c_str(), O_RDONLY) : -1;
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kUnits; ++i) {
     UnitOfWork unit(office);
@@ -92,12 +95,31 @@ double unit_ms(Office& office, const std::filesystem::path& wal, bool sync) {
   return each;
 }
 
+// The typed day on the office: ms a wager, and the straight handles it left.
+double typed_day_ms(Office& office, const std::filesystem::path& folder, Amount& handles) {
+  std::istringstream script(typed_day());
+  ScriptedTerminal terminal(script);
+  Clock clock = Clock::fixed("2612211200");
+  Printer printer(folder / "print", clock);
+  Platform platform{office, terminal, printer, clock};
+  CallParameters params{"  ", kDate, "1", ""};
+  auto start = std::chrono::steady_clock::now();
+  wagers::take_wagers(platform, params);
+  double wager = ms_since(start) / (kVisits * kBetsPerVisit);
+  LineFile lines(office);
+  handles = 0;
+  LineRecord team;
+  for (int t = 1; t <= kTeams; ++t)
+    if (lines.read(line_key(Sport('1'), kDate, t), team).is_ok()) handles += team.get(line::straight_handle);
+  return wager;
+}
+
 }  // namespace
 }  // namespace tb
 
 int main() {
   using namespace tb;
-  auto folder = testing::fresh_folder();
+  testing::FreshFolder folder;
   {
     Office office = Office::create(folder / "office.db");
     UnitOfWork unit(office);
@@ -108,26 +130,16 @@ int main() {
     unit.commit();
   }
   std::cout << "wagers office: " << 1 + kAccounts * (1L + kWagersPerAccount) << " CUSTFILE records\n";
+  // The same office on the server, loaded before the day is typed on the file.
+  bench::BenchCluster cluster;
+  bench::load_server_office(folder / "office.db", "wagers_office");
   Office office = Office::open(folder / "office.db");
   const auto wal = folder / "office.db-wal";
   double unit = unit_ms(office, wal, false);
   double durable = unit_ms(office, wal, true);
 
-  std::istringstream script(typed_day());
-  ScriptedTerminal terminal(script);
-  Clock clock = Clock::fixed("2612211200");
-  Printer printer(folder / "print", clock);
-  Platform platform{office, terminal, printer, clock};
-  CallParameters params{"  ", kDate, "1", ""};
-  auto start = std::chrono::steady_clock::now();
-  wagers::take_wagers(platform, params);
-  double wager = ms_since(start) / (kVisits * kBetsPerVisit);
-
-  LineFile lines(office);
   Amount handles = 0;
-  LineRecord team;
-  for (int t = 1; t <= kTeams; ++t)
-    if (lines.read(line_key(Sport('1'), kDate, t), team).is_ok()) handles += team.get(line::straight_handle);
+  double wager = typed_day_ms(office, folder.path(), handles);
   std::cout << "one unit changing one record: " << unit << " ms; with the log synced to disk (a durable commit): "
             << durable << " ms\n";
   // The office commits without waiting for the disk; a synced wager would cost the sync
@@ -135,7 +147,13 @@ int main() {
   std::cout << "a straight bet typed, its unit and counters (recaps included): " << wager << " ms, "
             << wager - unit << " ms beyond a bare unit, so about " << durable + wager - unit
             << " ms synced; " << handles << " in the straight handles (23000 typed)\n";
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
+
+  Office server = Office::open(bench::server_address("wagers_office"));
+  const double server_unit = unit_ms(server, {}, false);
+  Amount server_handles = 0;
+  const double server_wager = typed_day_ms(server, folder.path(), server_handles);
+  std::cout << "on the server: one unit changing one record (a durable commit): " << server_unit
+            << " ms; a straight bet typed: " << server_wager << " ms, " << server_wager - server_unit
+            << " ms beyond its one commit; " << server_handles << " in the straight handles (23000 typed)\n";
   return 0;
 }

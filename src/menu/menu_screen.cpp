@@ -69,7 +69,7 @@ void draw_menu(Platform& platform, const std::vector<const Program*>& programs, 
   t.put(20, kColumnStarts[1] + 1, board.choice, Emphasis::kBright);
   t.put(20, kColumnStarts[1] + 6, board.title);
   t.put(21, 2, "Office", Emphasis::kBright);
-  t.put(21, 11, fitted_path(std::filesystem::absolute(platform.office.path()).string(), 70));
+  t.put(21, 11, fitted_path(platform.office.where(), 70));
   t.put(22, 2, "Printer", Emphasis::kBright);
   t.put(22, 11, fitted_path(std::filesystem::absolute(platform.printer.directory()).string(), 70));
   t.put(kMessageRow, 1, "Function ?", Emphasis::kBright);

@@ -126,6 +126,8 @@ class CommandLine {
 
   std::filesystem::path print_directory() const {
     if (options_.printer) return *options_.printer;
+    // An office on a server has no folder of its own: its terminal prints beside itself.
+    if (names_a_server(options_.db)) return std::filesystem::current_path() / "print";
     return std::filesystem::absolute(options_.db).parent_path() / "print";
   }
 

@@ -13,6 +13,7 @@
 
 #include "common/records/display_edit.h"
 #include "common/records/office_files.h"
+#include "common/storage/office_copy.h"
 #include "tools/command.h"
 #include "tools/office_tools.h"
 
@@ -116,6 +117,17 @@ CommandRun define_backup(CLI::App& command) {
   };
 }
 
+CommandRun define_copy(CLI::App& command) {
+  auto from = std::make_shared<std::string>(), to = std::make_shared<std::string>();
+  command.add_option("--from", *from)->required();
+  command.add_option("--to", *to)->required();
+  return [from, to](const Invocation& at) {
+    copy_office(*from, *to);
+    at.out << "copied the office " << *from << " to " << *to << '\n';
+    return 0;
+  };
+}
+
 }  // namespace
 
 const std::vector<Command>& set_up_commands() {
@@ -150,6 +162,12 @@ const std::vector<Command>& set_up_commands() {
        "file; an existing one, an earlier backup included, is never written over. Says in one line what it\n"
        "wrote: the office, the records of the copy (of each file too) and where the copy is.\n",
        define_backup},
+      {"copy", "--from OFFICE --to OFFICE", "the whole office into a new office, on a server or in a file",
+       "Copies every record of every file of the office --from names into a new office at --to, in one\n"
+       "unit of work there: an office file onto a PostgreSQL server (--to postgresql://... or a libpq\n"
+       "connection string) or back. The terminals wait while it reads. An office already at --to is\n"
+       "never touched; a copy that could not be finished leaves nothing there.\n",
+       define_copy},
   };
   return table;
 }

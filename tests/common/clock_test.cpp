@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "support/fresh_folder.h"
 #include "tools/command_line.h"
 
 namespace tb {
@@ -51,7 +52,8 @@ TEST(Clock, SystemClockGivesDigits) {
 TEST(Clock, BadTallybookNowIsAUsageError) {
   for (const char* now : {"26122210", "2613999999"}) {
     SCOPED_TRACE(now);
-    const std::filesystem::path office = std::filesystem::temp_directory_path() / "tallybook-clock-never-made.db";
+    testing::FreshFolder folder;
+    const std::filesystem::path office = folder / "never-made.db";
     std::istringstream in;
     std::ostringstream out, err;
     Settings settings{office.string(), "", now};

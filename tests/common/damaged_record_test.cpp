@@ -1,5 +1,6 @@
 // A record of another length than its file's is found only in a damaged office: reading it
 // is a storage failure that says so, never a record cut or padded to fit.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +12,8 @@
 
 namespace tb {
 namespace {
+
+using ::testing::HasSubstr;
 
 // SCORFILE: a 4-byte key in a 10-byte record. SOUTLN: records without keys.
 void store_raw(testing::TestOffice& office, const std::string& sql) {
@@ -53,9 +56,9 @@ TEST(DamagedRecord, AStoredRecordOfTheWrongLengthIsReportedAsDamage) {
     for (const auto& [how, read] : reads) {
       scores.rewind();
       const std::string message = failure_of(read);
-      EXPECT_NE(message.find("the office at " + office.db_path().string() + " is damaged"), std::string::npos)
-          << c.comment << ", " << how << ": " << message;
-      EXPECT_NE(message.find(c.found), std::string::npos) << c.comment << ", " << how << ": " << message;
+      EXPECT_THAT(message, HasSubstr("the office at " + office.db_path().string() + " is damaged"))
+          << c.comment << ", " << how;
+      EXPECT_THAT(message, HasSubstr(c.found)) << c.comment << ", " << how;
     }
   }
 }
@@ -66,11 +69,9 @@ TEST(DamagedRecord, ASequentialRecordOfTheWrongLengthIsReportedAsDamage) {
   SequentialFile listing(office.office(), kListingFileKind);
   std::string record(kListingFileKind.record_length, ' ');
   const std::string message = failure_of([&] { listing.read(record.data()).not_tested(); });
-  EXPECT_NE(message.find("is damaged"), std::string::npos) << message;
-  EXPECT_NE(message.find("a SOUTLN record of 0 bytes where " + std::to_string(kListingFileKind.record_length) +
-                         " belong"),
-            std::string::npos)
-      << message;
+  EXPECT_THAT(message, HasSubstr("is damaged"));
+  EXPECT_THAT(message, HasSubstr("a SOUTLN record of 0 bytes where " +
+                                 std::to_string(kListingFileKind.record_length) + " belong"));
 }
 
 }  // namespace

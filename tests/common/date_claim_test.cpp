@@ -35,7 +35,7 @@ TEST(DateClaim, EntriesShareADateASettlementHasItAlone) {
   for (const auto& c : cases) {
     TestOffice office;
     DateClaim first(office.office(), c.first, c.first_date);
-    ASSERT_TRUE(first.held()) << c.comment;
+    EXPECT_TRUE(first.held()) << c.comment;
     DateClaim second(office.office(), c.second, c.second_date);
     EXPECT_EQ(second.held(), !c.in_the_way) << c.comment;
     if (c.in_the_way) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/storage/indexed_file.h"
-#include "support/sqlite_office.h"
+#include "support/beneath_the_files.h"
 #include "common/storage/unit_of_work.h"
 #include "support/test_office.h"
 
@@ -83,7 +83,7 @@ using Between = std::function<std::string(ScoreFile& pass, ScoreFile& other)>;
 PassRun run_pass(Pass pass_over, std::size_t limit, const Between& between) {
   testing::TestOffice test;
   fill(test.office());
-  testing::sqlite_engine(test.office()).held().set_run_limit(limit);
+  testing::set_held_run_limit(test.office(), limit);
   ScoreFile pass(test.office()), other(test.office());
   PassRun run;
   {
@@ -215,9 +215,10 @@ TEST(HeldRewrites, OnlyACommittedUnitKeepsThem) {
   };
   for (std::size_t limit : kRunLimits) {
     for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.comment) + ", runs of " + std::to_string(limit));
       testing::TestOffice test;
       fill(test.office());
-      testing::sqlite_engine(test.office()).held().set_run_limit(limit);
+      testing::set_held_run_limit(test.office(), limit);
       ScoreFile pass(test.office());
       ScoreRecord record;
       auto count_on = [&](int last) {
@@ -303,7 +304,7 @@ TEST(HeldRewrites, ARewriteThatFindsNoRecordFailsTheUnit) {
     ASSERT_TRUE(pass.read_next(record).is_ok());
     ASSERT_TRUE(pass.read_next(record).is_ok());
     ASSERT_TRUE(pass.rewrite(counted("K002", "000001")).is_ok());
-    testing::sqlite_engine(test.office()).exec("DELETE FROM SCORFILE WHERE key = x'4B303032'");
+    testing::delete_behind_the_engine(test.office(), "SCORFILE", "K002");
     EXPECT_THROW(unit.commit(), StorageError);
   }
   std::map<std::string, std::string> expected;
@@ -395,7 +396,7 @@ TEST(HeldDeletes, RewritesAndDeletesOfOnePassAllLand) {
   for (std::size_t limit : kRunLimits) {
     testing::TestOffice test;
     fill(test.office());
-    testing::sqlite_engine(test.office()).held().set_run_limit(limit);
+    testing::set_held_run_limit(test.office(), limit);
     ScoreFile pass(test.office());
     std::vector<std::string> visited;
     {
@@ -440,9 +441,10 @@ TEST(HeldDeletes, OnlyACommittedUnitKeepsThem) {
   };
   for (std::size_t limit : kRunLimits) {
     for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.comment) + ", runs of " + std::to_string(limit));
       testing::TestOffice test;
       fill(test.office());
-      testing::sqlite_engine(test.office()).held().set_run_limit(limit);
+      testing::set_held_run_limit(test.office(), limit);
       ScoreFile pass(test.office());
       ScoreRecord record;
       auto delete_up_to = [&](int last) {
@@ -483,7 +485,7 @@ TEST(HeldDeletes, ADeleteThatFindsNoRecordFailsTheUnit) {
     ASSERT_TRUE(pass.erase("K000").is_ok());
     ASSERT_TRUE(pass.read_next(record).is_ok());
     ASSERT_TRUE(pass.erase("K002").is_ok());
-    testing::sqlite_engine(test.office()).exec("DELETE FROM SCORFILE WHERE key = x'4B303032'");
+    testing::delete_behind_the_engine(test.office(), "SCORFILE", "K002");
     EXPECT_THROW(unit.commit(), StorageError);
   }
   std::map<std::string, std::string> expected;
@@ -500,9 +502,11 @@ TEST(HeldDeletes, ARecordDeletedByOneFileIsGoneForAnotherStandingOnIt) {
   };
   for (std::size_t limit : kRunLimits) {
     for (const auto& change : changes) {
+      SCOPED_TRACE(std::string(&change == &changes[0] ? "deleted" : "rewritten") + " by the second, runs of " +
+                   std::to_string(limit));
       testing::TestOffice test;
       fill(test.office());
-      testing::sqlite_engine(test.office()).held().set_run_limit(limit);
+      testing::set_held_run_limit(test.office(), limit);
       ScoreFile first(test.office()), second(test.office());
       ScoreRecord record;
       {

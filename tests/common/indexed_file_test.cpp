@@ -218,9 +218,9 @@ TEST(IndexedFilePass, RewritingAsItGoesVisitsEveryRecordOnce) {
         EXPECT_EQ(record.get(score::first_team_score), "007") << c.comment;
       }
       record.put_raw(score::second_team_score, "999");
-      ASSERT_TRUE(pass.rewrite(record).is_ok());
+      EXPECT_TRUE(pass.rewrite(record).is_ok()) << c.comment;
     }
-    ASSERT_EQ(visited.size(), 100u) << c.comment;
+    EXPECT_EQ(visited.size(), 100u) << c.comment;
     for (std::size_t i = 0; i < visited.size(); ++i) EXPECT_EQ(visited[i], Amount(2 * i + 1)) << c.comment;
   }
 }
@@ -244,15 +244,16 @@ TEST(IndexedFile, AChangeBetweenAStartAndTheNextReadIsSeen) {
   };
   for (const auto& c : cases) {
     for (bool in_unit : {false, true}) {
+      SCOPED_TRACE(std::string(c.comment) + (in_unit ? ", inside a unit" : ""));
       testing::TestOffice test;
       ScoreFile file(test.office()), other(test.office());
-      for (const char* key : {"1101", "1103", "1105"}) ASSERT_TRUE(file.write(ScoreRecord(score(key))).is_ok());
+      for (const char* key : {"1101", "1103", "1105"}) EXPECT_TRUE(file.write(ScoreRecord(score(key))).is_ok());
       std::optional<UnitOfWork> unit;
       if (in_unit) unit.emplace(test.office());
-      ASSERT_TRUE(file.start("1102", IndexedFile::StartMode::kNotLessThan).is_ok()) << c.comment;
+      EXPECT_TRUE(file.start("1102", IndexedFile::StartMode::kNotLessThan).is_ok()) << c.comment;
       EXPECT_TRUE(c.change(other).is_ok()) << c.comment;
       ScoreRecord record;
-      ASSERT_TRUE(file.read_next(record).is_ok()) << c.comment;
+      EXPECT_TRUE(file.read_next(record).is_ok()) << c.comment;
       EXPECT_EQ(record.bytes(), c.next) << c.comment << (in_unit ? ", inside a unit" : "");
     }
   }

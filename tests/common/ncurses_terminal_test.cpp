@@ -1,7 +1,10 @@
 // The operator's terminal on a pseudo-terminal of a chosen size: a screen smaller than the
 // office's 80x24 gets a clear message and status 2 instead of a broken screen.
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +17,8 @@
 
 namespace tb {
 namespace {
+
+using ::testing::HasSubstr;
 
 struct TerminalRun {
   int status;
@@ -84,8 +89,8 @@ TEST(NcursesTerminal, CtrlCRestoresTheTerminal) {
   TerminalRun run = run_on_terminal(office, 80, 24, "06", "Y/N", "\x03");
   EXPECT_EQ(run.status, 128 + SIGINT) << run.shown;
   auto asked = run.shown.find("Y/N");
-  ASSERT_NE(asked, std::string::npos) << run.shown;
-  EXPECT_NE(run.shown.find(kLeaveScreen, asked), std::string::npos) << "the screen is left after Ctrl-C";
+  ASSERT_THAT(run.shown, HasSubstr("Y/N"));
+  EXPECT_THAT(run.shown.substr(asked), HasSubstr(std::string(kLeaveScreen))) << "the screen is left after Ctrl-C";
 }
 
 // Keys typed on a terminal that then goes away without the hang-up signal (standard input
@@ -115,7 +120,7 @@ TEST(NcursesTerminal, AnInputThatEndsEndsTheProgramAsAHangUp) {
   char buffer[1024];
   for (ssize_t n; shown.find("Y/N") == std::string::npos && (n = read(screen_master, buffer, sizeof buffer)) > 0;)
     shown.append(buffer, std::size_t(n));
-  ASSERT_NE(shown.find("Y/N"), std::string::npos) << "the date dialog waits for the operator";
+  ASSERT_THAT(shown, HasSubstr("Y/N")) << "the date dialog waits for the operator";
   close(keys_master);
   while (read(screen_master, buffer, sizeof buffer) > 0) {
   }
@@ -128,15 +133,27 @@ TEST(NcursesTerminal, AnInputThatEndsEndsTheProgramAsAHangUp) {
 
 TEST(NcursesTerminal, AnInputThatIsNoTerminalIsAOneLineError) {
   testing::TestOffice office;
-  // A program spinning on the input that never comes is stopped by its limit of CPU time.
-  std::string line = "ulimit -t 20; TERM=xterm " TALLYBOOK_BINARY " --db " + office.db_path().string() +
-                     " ledger 06 </dev/null 2>&1";
+  const auto said = office.folder() / "said.txt";
+  pid_t child = fork();
+  if (child == 0) {
+    rlimit cpu{20, 20};  // a program spinning on the input that never comes is stopped by its limit of CPU time
+    setrlimit(RLIMIT_CPU, &cpu);
+    int nothing = open("/dev/null", O_RDONLY), told = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(nothing, STDIN_FILENO);
+    dup2(told, STDOUT_FILENO);
+    dup2(told, STDERR_FILENO);
+    setenv("TERM", "xterm", 1);
+    execl(TALLYBOOK_BINARY, "tallybook", "--db", office.db_path().c_str(), "ledger", "06", nullptr);
+    _exit(127);
+  }
+  ASSERT_GT(child, 0);
   int status = 0;
-  const std::string said = testing::output_of(line, &status);
-  ASSERT_TRUE(WIFEXITED(status));
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 2);
-  EXPECT_EQ(said, "tallybook: standard input is not a terminal: run the program at the operator's terminal, "
-                  "or give it a script with --script FILE\n");
+  EXPECT_EQ(testing::file_bytes(said),
+            "tallybook: standard input is not a terminal: run the program at the operator's terminal, "
+            "or give it a script with --script FILE\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // full disk is said to be one, and the office's files are readable by their owner only.
 #include "common/storage/office.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "common/storage/indexed_file.h"
@@ -12,6 +13,9 @@
 
 namespace tb {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 TEST(Office, AFullDiskIsReportedAsSuchAndTheUnitIsNotKept) {
   testing::TestOffice office;
@@ -27,8 +31,8 @@ TEST(Office, AFullDiskIsReportedAsSuchAndTheUnitIsNotKept) {
   } catch (const StorageError& e) {
     message = e.what();
   }
-  EXPECT_TRUE(message.starts_with("disk full: the office at " + office.db_path().string())) << message;
-  EXPECT_NE(message.find("was not kept"), std::string::npos) << message;
+  EXPECT_THAT(message, StartsWith("disk full: the office at " + office.db_path().string()));
+  EXPECT_THAT(message, HasSubstr("was not kept"));
   LineFile lines(office.office());
   LineRecord record;
   EXPECT_TRUE(lines.read_next(record).is_end()) << "nothing of the unit reached the file";
@@ -42,7 +46,7 @@ TEST(Office, TheOfficeAndItsJournalsAreTheOwnersOnly) {
   using std::filesystem::perms;
   for (const char* suffix : {"", "-wal", "-shm"}) {
     const std::filesystem::path file = office.db_path().string() + suffix;
-    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
     EXPECT_EQ(std::filesystem::status(file).permissions() & perms::all, perms::owner_read | perms::owner_write)
         << file << ": customer names and balances are read by the office alone";
   }

@@ -1,5 +1,6 @@
 #include "common/printer/printer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -14,6 +15,8 @@
 
 namespace tb {
 namespace {
+
+using ::testing::HasSubstr;
 
 std::string contents(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -153,7 +156,7 @@ TEST(Printer, APrintFolderThatCannotBeUsedEndsTheJobFailedAndPrintsNothing) {
   const PrintedJob& end = job.close();
   EXPECT_EQ(end.failure, "Print Folder Not Usable");
   EXPECT_FALSE(end.file);
-  EXPECT_NE(end.detail.find((office.folder() / "print").string()), std::string::npos) << end.detail;
+  EXPECT_THAT(end.detail, HasSubstr((office.folder() / "print").string()));
   EXPECT_EQ(office.printer().failed_jobs().size(), 1u);
 }
 
@@ -179,7 +182,7 @@ TEST(Printer, AFullDiskEndsTheJobFailedAndLeavesNoCutReport) {
   EXPECT_EQ(end.failure, "Disk Full");
   EXPECT_FALSE(end.file);
   EXPECT_FALSE(std::filesystem::exists(file)) << "a cut report is no report";
-  EXPECT_NE(end.detail.find(file.string()), std::string::npos) << end.detail;
+  EXPECT_THAT(end.detail, HasSubstr(file.string()));
   EXPECT_EQ(office.printer().failed_jobs().size(), 1u);
 }
 

@@ -122,7 +122,7 @@ TEST(ScreenConventions, PausesAcceptOneCharacterAfterTheTextAndClearRowTwentyFou
     ScriptedKeys keys({"whatever"});
     keys.terminal.put(24, 1, std::string(80, '#'));
     c.pause(keys.terminal);
-    ASSERT_EQ(keys.accepts(), std::vector<std::string>{c.accept}) << c.comment;
+    EXPECT_EQ(keys.accepts(), std::vector<std::string>{c.accept}) << c.comment;
     EXPECT_EQ(keys.rows_at_accept(1)[23], c.row24_while_waiting) << c.comment;
     EXPECT_EQ(keys.terminal.screen().row_text(24), "") << c.comment << ": cleared after the answer";
   }
@@ -192,6 +192,7 @@ TEST(ScreenConventions, BytesOutsidePrintableAsciiShowAsBlanksInTheTranscript) {
       {"\xFF\xFFWAGERS/", "  WAGERS/", "the start marker"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.comment);
     ScriptedKeys keys({""});
     keys.terminal.put(5, 1, c.text);
     accept_answer(keys.terminal, 24, 1);

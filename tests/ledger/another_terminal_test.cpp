@@ -211,11 +211,12 @@ TEST(SettlementAtTwoTerminals, ADateWithScoresOrWagersBeingEnteredIsNotSettled) 
        "another settlement of the date"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.comment);
     TestOffice office;
     office_with_a_winning_bet(office);
     const DateClaim open(office.office(), c.open, kDate);
     auto run = office.run(settle_on(), full_run_script('D'));
-    ASSERT_FALSE(run.script_ended) << c.comment;
+    EXPECT_FALSE(run.script_ended) << c.comment;
     auto accepts = accepts_of(run.transcript);
     ASSERT_EQ(accepts.size(), 6u) << c.comment;
     EXPECT_EQ(accepts[4], "at 13,46 width 1") << c.comment << ": the dialog's go-ahead";

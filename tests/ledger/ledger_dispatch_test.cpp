@@ -2,10 +2,10 @@
 // return at once without a screen, and the printer is used only by the printouts.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "ledger/ledger_run.h"
+#include "support/process.h"
 
 namespace tb::testing {
 namespace {
@@ -59,9 +59,10 @@ TEST(LedgerDispatch, CommandLineRunsTheLedgerWithItsDefaults) {
     std::ofstream out(script);
     out << "Y\n101\n3\n4\n999\n";
   }
-  const std::string command = std::string("TALLYBOOK_NOW=2612211200 ") + TALLYBOOK_BINARY + " --db " +
-                              office.db_path().string() + " --script " + script.string() + " ledger";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  Ended ran = run_to_end(
+      {.args = {TALLYBOOK_BINARY, "--db", office.db_path().string(), "--script", script.string(), "ledger"},
+       .environment = {"TALLYBOOK_NOW=2612211200"}});
+  ASSERT_EQ(ran.status, 0) << ran.output;
   EXPECT_EQ(office.line(line_key(Sport('1'), kDate, 101)).get(line::final_score), 3)
       << "code 06, today's date and sport 1 by default";
 }

@@ -183,6 +183,7 @@ TEST(BalanceSummary, TotalsOfMillionsKeepEveryDigit) {
        row_of({{22, "TOTAL"}, {35, "10,999,989"}, {73, "0"}}), "eight digits: one column to the left"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.comment);
     TestOffice office;
     for (std::size_t a = 0; a < c.balances.size(); ++a) office.put(account(int(a) + 1, "A", c.balances[a]));
     run_ledger(office, "10", "1", "P", {"1", "20"});

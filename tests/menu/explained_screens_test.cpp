@@ -45,7 +45,7 @@ TEST(ExplainedScreens, TheReportQuestionSaysWhatItPrintsOfWhichDate) {
     // The date dialog: another date typed, then "N" to the question: nothing printed.
     auto from_menu = run_menu(office, {c.choice, "N", "261220", "N", "99"});
     EXPECT_FALSE(from_menu.script_ended) << c.choice;
-    ASSERT_EQ(accepts_of(from_menu.transcript)[3], "at 24,16 width 1") << c.choice;
+    EXPECT_EQ(accepts_of(from_menu.transcript)[3], "at 24,16 width 1") << c.choice;
     auto asked = rows_at_accept_of(from_menu.transcript, 4);
     EXPECT_EQ(asked[15], row_of({{10, c.told}})) << c.choice << ": the date typed, not the one offered";
     EXPECT_EQ(asked[16], row_of({{10, c.contents}})) << c.choice;

@@ -42,6 +42,7 @@ TEST(MenuHints, EveryFunctionShowsItsWayOutWhileItRunsAndEndsByIt) {
       {{"13", "9"}, 2, "9 Exits"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed[0]);
     TestOffice office("2612211030");
     for (char sport : std::string("1234567")) office.put(control_record(sport));
     put_games(office, '3', 101, 1);

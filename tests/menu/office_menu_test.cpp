@@ -2,21 +2,25 @@
 // and passed, the program called in-process and the menu back when it returns.
 #include "menu/office_menu.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "ledger/ledger_run.h"
 #include "menu/menu_screen.h"
 #include "support/office_fixtures.h"
+#include "support/process.h"
 #include "support/wager_entry.h"
 #include "tools/programs.h"
 
 namespace tb::testing {
 namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
 
 const std::string kChoice = "at 24,12 width 4", kSport = "at 24,9 width 1", kDate = "at 24,17 width 6";
 
@@ -168,7 +172,7 @@ TEST(OfficeMenu, KeepsTheSportAProgramHandsBack) {
   auto listed = rows_at_accept_of(run.transcript, 1);
   auto changer = std::find_if(listed.begin(), listed.end(),
                               [](const std::string& row) { return row.find(" CHANGER") != std::string::npos; });
-  ASSERT_NE(changer, listed.end()) << "a further program is listed with its functions";
+  ASSERT_THAT(listed, Contains(HasSubstr(" CHANGER"))) << "a further program is listed with its functions";
   ASSERT_NE(changer + 1, listed.end());
   std::size_t col = changer->find(" CHANGER");
   EXPECT_EQ((changer + 1)->substr(col, 18), "  W    TAKE WAGERS") << "its functions stand under its name";
@@ -223,13 +227,15 @@ TEST(OfficeMenu, CommandLineWithoutAProgramRunsTheMenu) {
   TestOffice office;
   const auto script = office.folder() / "script.txt";
   std::ofstream(script) << "99\n";
-  for (const std::string words : {"", " menu"}) {
-    const std::string command = std::string(TALLYBOOK_BINARY) + " --db " + office.db_path().string() + " --script " +
-                                script.string() + " --screens " + (office.folder() / "screens.txt").string() + words;
-    ASSERT_EQ(std::system(command.c_str()), 0) << words;
+  for (const std::string words : {"", "menu"}) {
+    std::vector<std::string> args = {TALLYBOOK_BINARY, "--db", office.db_path().string(), "--script", script.string(),
+                                     "--screens", (office.folder() / "screens.txt").string()};
+    if (!words.empty()) args.push_back(words);
+    Ended menu = run_to_end({.args = args});
+    EXPECT_EQ(menu.status, 0) << words << "\n" << menu.output;
     std::ifstream screens(office.folder() / "screens.txt");
     std::string text((std::istreambuf_iterator<char>(screens)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("OFFICE MENU"), std::string::npos) << words;
+    EXPECT_THAT(text, HasSubstr("OFFICE MENU")) << words;
   }
 }
 

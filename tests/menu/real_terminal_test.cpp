@@ -4,54 +4,58 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <thread>
 
 #include "ledger/ledger_run.h"
-#include "support/cli.h"
+#include "support/process.h"
 
 namespace tb::testing {
 namespace {
 
-// A tmux server of its own (own socket, no configuration), ended with the test.
+// A tmux server of its own (own socket, no configuration), ended with the test. Every tmux
+// command and the keys go to it as arguments, no shell between.
 class TmuxPane {
  public:
   explicit TmuxPane(const std::filesystem::path& folder)
-      : tmux_(std::string(TALLYBOOK_TMUX) + " -S '" + (folder / "tmux.socket").string() + "' -f /dev/null") {}
-  ~TmuxPane() { std::system((tmux_ + " kill-server >/dev/null 2>&1").c_str()); }
+      : tmux_{TALLYBOOK_TMUX, "-S", (folder / "tmux.socket").string(), "-f", "/dev/null"} {}
+  ~TmuxPane() { tmux({"kill-server"}); }
 
-  // Starts `command` in a detached 80x24 session; false (with the reason) when tmux cannot.
-  bool start(const std::string& command, std::string& why) {
-    int status = 0;
-    why = output_of(tmux_ + " new-session -d -s office -x 80 -y 24 \"" + command + "\" 2>&1", &status);
-    return status == 0;
+  // Starts the program in a detached 80x24 session; false (with the reason) when tmux cannot.
+  // A shell of fixed words waits for it and shows how it ended ("tallybook-ended 0"): tmux
+  // itself at times never collects the exit status of a program that gave its terminal back.
+  // The program and its arguments reach that shell as its arguments, never inside its text.
+  bool start(const Command& program, std::string& why) {
+    std::vector<std::string> args = {"new-session", "-d", "-s", "office", "-x", "80", "-y", "24"};
+    for (const std::string& setting : program.environment) args.insert(args.end(), {"-e", setting});
+    args.insert(args.end(), {"/bin/sh", "-c", "\"$@\"; echo tallybook-ended $?; exec sleep 60", "sh"});
+    args.insert(args.end(), program.args.begin(), program.args.end());
+    const Ended started = tmux(args);
+    why = started.output;
+    return started.status == 0;
   }
   void keys(const std::string& typed) {
     type_only(typed);
-    std::system((tmux_ + " send-keys -t office Enter").c_str());
+    tmux({"send-keys", "-t", "office", "Enter"});
   }
   // Keys without Enter: the field is still being typed into.
-  void type_only(const std::string& typed) {
-    std::system((tmux_ + " send-keys -t office -l '" + typed + "'").c_str());
-  }
+  void type_only(const std::string& typed) { tmux({"send-keys", "-t", "office", "-l", typed}); }
   // A key by its tmux name ("C-l"), not followed by Enter.
-  void key(const std::string& name) { std::system((tmux_ + " send-keys -t office " + name).c_str()); }
+  void key(const std::string& name) { tmux({"send-keys", "-t", "office", name}); }
   void resize(int columns, int rows) {
-    std::system((tmux_ + " resize-window -t office -x " + std::to_string(columns) + " -y " + std::to_string(rows))
-                    .c_str());
+    tmux({"resize-window", "-t", "office", "-x", std::to_string(columns), "-y", std::to_string(rows)});
   }
   // The pseudo-terminal the program runs on, for writing on its screen behind its back.
   std::string tty() {
-    std::string name = output_of(tmux_ + " display-message -p -t office '#{pane_tty}'");
+    std::string name = tmux({"display-message", "-p", "-t", "office", "#{pane_tty}"}).output;
     return name.substr(0, name.find('\n'));
   }
-  std::string pane() { return output_of(tmux_ + " capture-pane -p -t office"); }
+  std::string pane() { return tmux({"capture-pane", "-p", "-t", "office"}).output; }
   // The pane with the escape sequences of its emphasis.
-  std::string pane_with_emphasis() { return output_of(tmux_ + " capture-pane -p -e -t office"); }
+  std::string pane_with_emphasis() { return tmux({"capture-pane", "-p", "-e", "-t", "office"}).output; }
   // Waits until the pane shows `text`; returns the pane as it then stands.
   std::string wait_for(const std::string& text) {
     return wait_until([&](const std::string& shown) { return shown.find(text) != std::string::npos; },
@@ -79,7 +83,13 @@ class TmuxPane {
     return shown;
   }
 
-  std::string tmux_;
+  Ended tmux(const std::vector<std::string>& command) {
+    std::vector<std::string> args = tmux_;
+    args.insert(args.end(), command.begin(), command.end());
+    return run_to_end({.args = args});
+  }
+
+  std::vector<std::string> tmux_;
 };
 
 std::vector<std::string> pane_rows(const std::string& pane) { return printed_lines(pane); }
@@ -117,23 +127,27 @@ std::vector<std::string> bright_marks(const std::string& pane) {
 
 // The demo office that `make run` opens: its NFL game 101 (JETS) against 102 (PATRIOTS)
 // stands on the clock's date.
-// The command that runs tallybook on a new demo office in the scratch folder, the clock at
-// 26/12/21 10:30.
-std::string demo_office_command(const TestOffice& scratch) {
-  const std::string db = (scratch.folder() / "demo" / "tallybook.db").string();
-  const std::string tallybook = "TALLYBOOK_NOW=2612211030 " + std::string(TALLYBOOK_BINARY) + " --db '" + db + "'";
+// tallybook on the demo office in the scratch folder, with `words`, the clock at 26/12/21 10:30.
+Command demo_tallybook(const TestOffice& scratch, const std::vector<std::string>& words = {}) {
+  std::vector<std::string> args = {TALLYBOOK_BINARY, "--db", (scratch.folder() / "demo" / "tallybook.db").string()};
+  args.insert(args.end(), words.begin(), words.end());
+  return {.args = args, .environment = {"TALLYBOOK_NOW=2612211030"}};
+}
+
+// Makes the demo office new in the scratch folder.
+void make_demo_office(const TestOffice& scratch) {
   std::filesystem::create_directories(scratch.folder() / "demo");
-  EXPECT_EQ(std::system((tallybook + " init --demo >/dev/null").c_str()), 0);
-  return tallybook;
+  const Ended made = run_to_end(demo_tallybook(scratch, {"init", "--demo"}));
+  EXPECT_EQ(made.status, 0) << made.output;
 }
 
 TEST(RealTerminal, DemoOfficeMenuIntoFinalScoreEntryStoresTheScore) {
   TestOffice scratch;
-  const std::string tallybook = demo_office_command(scratch);
+  make_demo_office(scratch);
   ASSERT_FALSE(HasFailure()) << "init --demo";
   TmuxPane tmux(scratch.folder());
   std::string why;
-  ASSERT_TRUE(tmux.start(tallybook + "; echo tallybook-ended $?; sleep 60", why))
+  ASSERT_TRUE(tmux.start(demo_tallybook(scratch), why))
       << "tmux cannot start a session here: " << why;
 
   tmux.wait_for("Function ?");
@@ -166,9 +180,9 @@ TEST(RealTerminal, DemoOfficeMenuIntoFinalScoreEntryStoresTheScore) {
   tmux.keys("99");
   tmux.wait_for("tallybook-ended 0");
 
-  int status = 0;
-  const std::string exported = output_of(tallybook + " export LINEFILE 2>&1", &status);
-  ASSERT_EQ(status, 0) << exported;
+  const Ended export_run = run_to_end(demo_tallybook(scratch, {"export", "LINEFILE"}));
+  const std::string& exported = export_run.output;
+  ASSERT_EQ(export_run.status, 0) << exported;
   const std::pair<int, const char*> stored[] = {{101, "098"}, {102, "105"}};
   for (const auto& [team_no, score] : stored) {
     bool found = false;
@@ -185,12 +199,12 @@ TEST(RealTerminal, DemoOfficeMenuIntoFinalScoreEntryStoresTheScore) {
 // for GARCIA, the recap, and the record and the counter on file as exported.
 TEST(RealTerminal, DemoOfficeMenuIntoWagerEntryTakesAStraightBet) {
   TestOffice scratch;
-  const std::string tallybook = demo_office_command(scratch);
+  make_demo_office(scratch);
   ASSERT_FALSE(HasFailure()) << "init --demo";
   TmuxPane tmux(scratch.folder());
   std::string why;
-  if (!tmux.start(tallybook + "; echo tallybook-ended $?; sleep 60", why))
-    GTEST_SKIP() << "tmux cannot start a session here: " << why;
+  ASSERT_TRUE(tmux.start(demo_tallybook(scratch), why))
+      << "tmux cannot start a session here: " << why;
 
   tmux.wait_for("Function ?");
   tmux.keys("01");
@@ -219,9 +233,9 @@ TEST(RealTerminal, DemoOfficeMenuIntoWagerEntryTakesAStraightBet) {
   tmux.keys("99");
   tmux.wait_for("tallybook-ended 0");
 
-  int status = 0;
-  const std::string wagers = output_of(tallybook + " export CUSTFILE 2>&1", &status);
-  ASSERT_EQ(status, 0) << wagers;
+  const Ended wagers_export = run_to_end(demo_tallybook(scratch, {"export", "CUSTFILE"}));
+  const std::string& wagers = wagers_export.output;
+  ASSERT_EQ(wagers_export.status, 0) << wagers;
   bool found = false;
   for (const auto& line : printed_lines(wagers))
     if (line.starts_with("100326122115031")) {
@@ -231,7 +245,7 @@ TEST(RealTerminal, DemoOfficeMenuIntoWagerEntryTakesAStraightBet) {
       EXPECT_EQ(line.substr(150, 1), "0") << "open";
     }
   EXPECT_TRUE(found) << wagers;
-  const std::string schedule = output_of(tallybook + " export LINEFILE 2>&1", &status);
+  const std::string schedule = run_to_end(demo_tallybook(scratch, {"export", "LINEFILE"})).output;
   for (const auto& line : printed_lines(schedule)) {
     if (line.starts_with(line_key(Sport('1'), kDate, 503))) {
       EXPECT_EQ(line.substr(197, 7), "0000100") << "straight_handle";
@@ -301,11 +315,11 @@ TEST(RealTerminal, DemoOfficeWagerEntryReadsBackTheRiskAndShowsTheBoard) {
 // smaller than 80x24, then large again. Each time the menu stands whole, waiting as before.
 TEST(RealTerminal, CtrlLAndAResizedWindowDrawTheScreenAnew) {
   TestOffice scratch;
-  const std::string tallybook = demo_office_command(scratch);
+  make_demo_office(scratch);
   ASSERT_FALSE(HasFailure()) << "init --demo";
   TmuxPane tmux(scratch.folder());
   std::string why;
-  ASSERT_TRUE(tmux.start(tallybook + "; echo tallybook-ended $?; sleep 60", why))
+  ASSERT_TRUE(tmux.start(demo_tallybook(scratch), why))
       << "tmux cannot start a session here: " << why;
   const auto menu = pane_rows(tmux.wait_for("Function ?"));
   ASSERT_GE(menu.size(), 24u);
@@ -318,7 +332,7 @@ TEST(RealTerminal, CtrlLAndAResizedWindowDrawTheScreenAnew) {
     return shown;
   };
 
-  std::system(("printf '\\033[HSCRIBBLED OVER THE MENU\\033[12;5HSCRIBBLE' > " + tmux.tty()).c_str());
+  std::ofstream(tmux.tty()) << "\033[HSCRIBBLED OVER THE MENU\033[12;5HSCRIBBLE";
   tmux.wait_for("SCRIBBLED");
   tmux.key("C-l");
   EXPECT_EQ(until_menu(), menu) << "Ctrl-L draws the whole menu again";
@@ -336,11 +350,11 @@ TEST(RealTerminal, CtrlLAndAResizedWindowDrawTheScreenAnew) {
 // number with the listed pitchers, money lines and the run line, the headings bright.
 TEST(RealTerminal, DemoOfficeBoardOfBaseball) {
   TestOffice scratch;
-  const std::string tallybook = demo_office_command(scratch);
+  make_demo_office(scratch);
   ASSERT_FALSE(HasFailure()) << "init --demo";
   TmuxPane tmux(scratch.folder());
   std::string why;
-  ASSERT_TRUE(tmux.start(tallybook + "; echo tallybook-ended $?; sleep 60", why))
+  ASSERT_TRUE(tmux.start(demo_tallybook(scratch), why))
       << "tmux cannot start a session here: " << why;
 
   tmux.wait_for("Function ?");

@@ -2,6 +2,7 @@
 // of the working date with their markers and lines, the legs of a teaser on the rows below,
 // the pause when the page is full, the total of the results, and the accounts that show
 // nothing.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "review_run.h"
@@ -10,6 +11,9 @@
 
 namespace tb::testing {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::string kAccountAt = "at 22,13 width 4";
 const std::string kPauseAt = "at 19,31 width 4";
@@ -113,7 +117,7 @@ TEST(AccountActivity, TheLegsOfTheWagerThatFilledThePageGoOnTheNextAndLeaveWithT
   auto next = rows_at_accept_of(run.transcript, 5);
   EXPECT_EQ(next[21], row_of({{22, "JONES"}, {38, "0"}, {51, "0"}, {58, "26/11/01"}}));
   for (int r = 1; r <= 24; ++r)
-    EXPECT_EQ(next[r - 1].find("TEAM11"), std::string::npos) << "nothing of account 1 under account 2, row " << r;
+    EXPECT_THAT(next[r - 1], Not(HasSubstr("TEAM11"))) << "nothing of account 1 under account 2, row " << r;
   EXPECT_EQ(next[6], row_of({{3, "1"}, {9, "201"}, {16, "TEAM201"}, {28, "STR"}, {38, "25"}, {43, "0"},
                              {54, "- 5.5"}, {70, "0"}, {73, "10:30"}}));
 }

@@ -46,6 +46,7 @@ TEST(ActivityLines, ATeasersPointsFromItsOptionAndItsOpenLinesMovedByThem) {
       {two_team_teaser('3', '1', '8', 0), "NA", " - 2.0", " + 3.0", "graded with no result: no action"},
   };
   for (const auto& c : kCases) {
+    SCOPED_TRACE(c.comment);
     const std::string line = shown(wager_line_texts(c.wager));
     EXPECT_EQ(line.substr(47, 2), c.marker) << c.comment;
     EXPECT_EQ(line.substr(52, 6), c.first_line) << c.comment;

@@ -2,17 +2,20 @@
 // next deletion of the date purges it in full. The purge is the real program, killed with
 // SIGKILL once its deletions have begun: the office's log is started by the first of them,
 // a fraction of the purge's time before its commit.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "common/storage/unit_of_work.h"
+#include "support/cli.h"
 #include "support/killed_program.h"
 #include "support/office_fixtures.h"
 
 namespace tb::testing {
 namespace {
+
+using ::testing::HasSubstr;
 
 constexpr int kAccounts = 400;
 constexpr int kOldWagers = 90;  // of 26/12/01 to 26/12/09, each account: 36,000 to purge
@@ -42,7 +45,7 @@ std::vector<std::string> account_file(const std::filesystem::path& db) {
 }
 
 TEST(WagerPurgeKilled, LeavesEveryRecordInPlaceAndTheNextPurgeDeletesInFull) {
-  auto folder = fresh_folder();
+  FreshFolder folder;
   auto db = folder / "office.db", transcript = folder / "screens.txt";
   auto wal = std::filesystem::path(db.string() + "-wal");
   build_office(db);
@@ -62,15 +65,13 @@ TEST(WagerPurgeKilled, LeavesEveryRecordInPlaceAndTheNextPurgeDeletesInFull) {
     std::ofstream script(folder / "script.txt");
     script << "1\n\n";
   }
-  std::string command = std::string(TALLYBOOK_BINARY) + " --db " + db.string() + " --script " +
-                        (folder / "script.txt").string() + " --screens " + (folder / "done.txt").string() +
-                        " review '  ' 261215 3 C";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_TRUE(transcript_shows(folder / "done.txt", "(  6000 Records)")) << "36,000 kept in four digits";
+  Ended purged = run_to_end({.args = {TALLYBOOK_BINARY, "--db", db.string(), "--script",
+                                      (folder / "script.txt").string(), "--screens", (folder / "done.txt").string(),
+                                      "review", "  ", "261215", "3", "C"}});
+  ASSERT_EQ(purged.status, 0) << purged.output;
+  EXPECT_THAT(file_bytes(folder / "done.txt"), HasSubstr("(  6000 Records)")) << "36,000 kept in four digits";
   const std::vector<std::string> after = account_file(db);
   EXPECT_EQ(after.size(), 1u + kAccounts * (1u + kNewWagers)) << "the anchor, the masters and the 20th's wagers";
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ TEST(WagerDeletion, APurgeDateLaterThanTodayIsRefusedAndAskedAgain) {
       {"261223", {"1", ""}, "the caller's date, a day after today"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.comment);
     TestOffice office;  // today: 26/12/22
     december(office);
     std::vector<std::string> script = c.script;

@@ -1,6 +1,7 @@
 // A day of the demo office driven only through the command line, as the office runs it:
 // scores typed in `ledger`, the day's wagers imported, `settle` for the date, and the
 // files exported afterwards. Guards the road from the typed score to the posted balance.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +14,8 @@
 
 namespace tb::testing {
 namespace {
+
+using ::testing::HasSubstr;
 
 constexpr std::string_view kDemoDate = "261222";  // the pinned clock's date
 
@@ -62,7 +65,7 @@ TEST(DemoDay, ScoresWagersAndSettlementPostTheBalances) {
   const std::string screens = (scratch.folder() / "settle-screens.txt").string();
   run({"--script", script_file(scratch.folder(), "settle.txt", {"D", "", "", "", "Y", "Y", "P", ""}), "--screens",
        screens, "settle", "  ", std::string(kDemoDate), " ", " "});
-  EXPECT_NE(file_bytes(screens).find("Processing Complete"), std::string::npos);
+  EXPECT_THAT(file_bytes(screens), HasSubstr("Processing Complete"));
 
   const std::string accounts = run({"export", "CUSTFILE"}).out;
   const struct {

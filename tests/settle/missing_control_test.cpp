@@ -47,7 +47,7 @@ TEST(SettlementMissingControl, ARunIsRefusedAndNothingPosted) {
     auto run = office.run([](Platform& p) { settle::settle(p, {"  ", std::string(kRunDate), " ", " "}); },
                           full_run_script('D'));
     const std::string err = ::testing::internal::GetCapturedStderr();
-    ASSERT_FALSE(run.script_ended) << c.missing;
+    EXPECT_FALSE(run.script_ended) << c.missing;
     const auto accepts = accepts_of(run.transcript);
     EXPECT_EQ(accepts.back(), "at 24,79 width 1") << c.missing;
     EXPECT_EQ(rows_at_accept_of(run.transcript, int(accepts.size()))[23], row_of({{1, c.shown}})) << c.missing;

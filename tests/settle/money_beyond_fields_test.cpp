@@ -3,6 +3,7 @@
 // standard error, leaves the office as it was and, called directly, ends as failed. The
 // year-to-date amount is a four-digit statistic, not money owed: it keeps four digits and
 // never stops a run. The run's own figures, never stored, are shown with every digit.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,6 +16,8 @@
 
 namespace tb::testing {
 namespace {
+
+using ::testing::HasSubstr;
 
 auto settle_on() {
   return [](Platform& platform) { settle::settle(platform, {"  ", std::string(kRunDate), " ", " "}); };
@@ -55,7 +58,7 @@ TEST(SettlementBeyondFields, ARunThatWouldWrapAMasterPostsNothing) {
     ::testing::internal::CaptureStderr();
     auto run = office.run(settle_on(), full_run_script('D'));
     const std::string err = ::testing::internal::GetCapturedStderr();
-    ASSERT_FALSE(run.script_ended) << c.comment;
+    EXPECT_FALSE(run.script_ended) << c.comment;
 
     for (std::size_t i = 0; i < c.accounts.size(); ++i)
       EXPECT_EQ(office.cust(master_key(c.accounts[i].acct_no)).get(cust::balance), c.balances_after[i]) << c.comment;
@@ -136,7 +139,7 @@ TEST(SettlementBeyondFields, AWonAmountBeyondSixDigitsStopsTheRunBeforeAnythingI
   const std::string err = ::testing::internal::GetCapturedStderr();
   ASSERT_FALSE(run.script_ended);
   EXPECT_EQ(run.screen.row_text(24), row_of({{1, "Too Large - Not Posted:"}, {25, "0005"}}));
-  EXPECT_NE(err.find("of account 0005 would pass its field"), std::string::npos) << err;
+  EXPECT_THAT(err, HasSubstr("of account 0005 would pass its field"));
   EXPECT_TRUE(records_of(office.office(), kCustFileKind) == accounts_before) << "account 6's win is not posted either";
   EXPECT_TRUE(records_of(office.office(), kLineFileKind) == lines_before);
 }
@@ -263,7 +266,7 @@ TEST(SettlementCalledDirectly, ARunThatPostsNothingEndsWithStatusTwoAndItsReason
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(result.status, c.status);
     if (*c.said) {
-      EXPECT_NE(err.find(c.said), std::string::npos) << err;
+      EXPECT_THAT(err, HasSubstr(c.said));
     } else {
       EXPECT_EQ(err, "");
     }

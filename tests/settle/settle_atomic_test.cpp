@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 
 #include "support/sqlite_office.h"
@@ -54,7 +53,7 @@ Snapshot snapshot(const std::filesystem::path& db) {
 }
 
 TEST(SettleKilledMidRun, LeavesTheFilesAsBeforeAndTheNextRunSettlesInFull) {
-  auto folder = fresh_folder();
+  FreshFolder folder;
   auto db = folder / "office.db", transcript = folder / "screens.txt";
   auto wal = std::filesystem::path(db.string() + "-wal");
   build_office(db);
@@ -76,9 +75,9 @@ TEST(SettleKilledMidRun, LeavesTheFilesAsBeforeAndTheNextRunSettlesInFull) {
     std::ofstream script(folder / "script.txt");
     script << "D\n\n\n\nY\nY\nP\n\n";
   }
-  std::string command = std::string(TALLYBOOK_BINARY) + " --db " + db.string() + " --script " +
-                        (folder / "script.txt").string() + " settle '  ' " + std::string(kRunDate) + " ' ' ' '";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  Ended settled = run_to_end({.args = {TALLYBOOK_BINARY, "--db", db.string(), "--script",
+                                       (folder / "script.txt").string(), "settle", "  ", std::string(kRunDate), " ", " "}});
+  ASSERT_EQ(settled.status, 0) << settled.output;
   Office office = Office::open(db);
   CustFile accounts(office);
   CustRecord record;
@@ -96,8 +95,6 @@ TEST(SettleKilledMidRun, LeavesTheFilesAsBeforeAndTheNextRunSettlesInFull) {
     }
   }
   EXPECT_EQ(posted, kAccounts * kWagersPerAccount);
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
 }
 
 // Accounts 0001, 0002 and the layoff account 0110, 1000 each: 0001 wins 100 on 001 -3.5
@@ -157,7 +154,8 @@ TEST(SettleKilledLate, AfterTheSportTotalsOrAtTheLastBalanceLeavesTheFilesAsBefo
       {kCustFileKind, master_key(110), "the last account's balance being posted"},
   };
   for (const auto& point : points) {
-    auto folder = fresh_folder();
+    SCOPED_TRACE(point.comment);
+    FreshFolder folder;
     auto db = folder / "office.db";
     build_small_office(db);
     Snapshot before = snapshot(db);
@@ -168,7 +166,7 @@ TEST(SettleKilledLate, AfterTheSportTotalsOrAtTheLastBalanceLeavesTheFilesAsBefo
       try {
         Office office = Office::open(db);
         kill_when_rewritten(office, point.file, point.key);
-        settle_in_process(office, folder);
+        settle_in_process(office, folder.path());
       } catch (...) {
       }
       _exit(1);  // not reached when the run is killed where the test says
@@ -180,7 +178,7 @@ TEST(SettleKilledLate, AfterTheSportTotalsOrAtTheLastBalanceLeavesTheFilesAsBefo
 
     {
       Office office = Office::open(db);
-      settle_in_process(office, folder);
+      settle_in_process(office, folder.path());
     }
     Office office = Office::open(db);
     CustFile accounts(office);
@@ -194,8 +192,6 @@ TEST(SettleKilledLate, AfterTheSportTotalsOrAtTheLastBalanceLeavesTheFilesAsBefo
     LineRecord football;
     ASSERT_TRUE(lines.read(control_key(Sport('3')), football).is_ok());
     EXPECT_EQ(football.get(line::run_totals(line::kStraightWagered)), 220) << point.comment << ": posted once";
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
   }
 }
 

@@ -114,6 +114,7 @@ TEST(ActionReport, ATeasersPointsByItsOptionAndFamily) {
       {'3', '1', '9', "- 3.0", "-  8.0", "a posted teaser: the lines without points"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.comment);
     TestOffice office;
     open_office(office);
     office.put(account(2, 0));
@@ -141,6 +142,7 @@ TEST(ActionReport, ATeasersLegsMoveByItsFirstTeamsPoints) {
       {'3', '1', '1', "5.5", "a basketball leg of a football teaser: 6.5 points, not 4.5"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.comment);
     TestOffice office;
     open_office(office);
     office.put(account(2, 0));

@@ -1,5 +1,6 @@
 // The pitcher rosters through the baseball options: added with blank names, named in row
 // order, deleted whole, refused outside their league, and printed three rosters a page.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +10,8 @@
 
 namespace tb::testing {
 namespace {
+
+using ::testing::HasSubstr;
 
 // SETUP ODDS 7, the baseball options 2, then the roster function, league and number.
 std::vector<std::string> roster_script(std::vector<std::string> typed) {
@@ -251,7 +254,7 @@ TEST(PitcherRosters, APrintThatFailsIsToldOnTheMessageLine) {
   auto run = run_setup(office, "14", " ", roster_script({"4", "x"}));
   EXPECT_FALSE(run.script_ended) << "one character after the message, and the menus go on";
   const std::string told = "\nPrint Failed ... Print Folder Not Usable\n";
-  EXPECT_NE(run.transcript.find(told), std::string::npos) << run.transcript;
+  EXPECT_THAT(run.transcript, HasSubstr(told));
   EXPECT_EQ(office.printer().failed_jobs().size(), 1u);
 }
 

@@ -31,6 +31,7 @@ TEST(PrintingMessage, StandsAloneOnTheClearedMessageLine) {
       {"C", "the action report, after the same question"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.comment);
     TestOffice office;
     open_office(office);
     office.put(account(1, 0));

@@ -47,10 +47,11 @@ TEST(SetupDispatch, ReportByOption) {
       {"b", "at 24,19 width 1", "a lower-case b is profit and loss too"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.comment);
     TestOffice office;
     open_office(office);
     auto run = run_setup(office, "15", c.option, {});
-    ASSERT_TRUE(run.script_ended) << c.comment;
+    EXPECT_TRUE(run.script_ended) << c.comment;
     ASSERT_FALSE(accepts_of(run.transcript).empty()) << c.comment;
     EXPECT_EQ(accepts_of(run.transcript)[0], c.first_accept) << c.comment;
   }
@@ -111,6 +112,7 @@ TEST(SetupDispatch, FromTheOfficeMenu) {
       {"15", "at 24,19 width 1", "the profit and loss summary"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.comment);
     TestOffice office;
     open_office(office);
     auto run = office.run([&](Platform& p) { office_menu(p, programs()); }, {c.choice});

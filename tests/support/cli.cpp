@@ -1,7 +1,6 @@
 #include "support/cli.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -15,17 +14,6 @@ CliResult cli(const std::vector<std::string>& args, const std::string& input) {
   Settings settings{"", "", "2612221030"};
   int status = run_command_line(args, settings, in, out, err);
   return {status, out.str(), err.str()};
-}
-
-std::string output_of(const std::string& command, int* status) {
-  std::string text;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return text;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-  int rc = pclose(pipe);
-  if (status) *status = rc;
-  return text;
 }
 
 std::string file_bytes(const std::filesystem::path& path) {

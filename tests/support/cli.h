@@ -15,10 +15,6 @@ struct CliResult {
 // The clock is pinned at 26/12/22 10:30; no setting comes from the environment.
 CliResult cli(const std::vector<std::string>& args, const std::string& input = "");
 
-// Runs a shell command and returns what it wrote on its standard output; `status` gets
-// what pclose returned.
-std::string output_of(const std::string& command, int* status = nullptr);
-
 // The whole of a file's bytes, or "" when it does not exist.
 std::string file_bytes(const std::filesystem::path& path);
 // The names in a folder, sorted.

@@ -1,7 +1,5 @@
 #include "support/failing_engine.h"
 
-#include "common/storage/sqlite/sqlite_engine.h"
-
 namespace tb::testing {
 namespace {
 
@@ -58,7 +56,7 @@ class FailingSequence : public SequenceCursor {
 }  // namespace
 
 Office FailingEngine::office(const std::filesystem::path& path, int unit, int write, FailingEngine*& seam) {
-  auto engine = std::make_unique<FailingEngine>(SqliteEngine::open(path), unit, write);
+  auto engine = std::make_unique<FailingEngine>(open_office_engine(path), unit, write);
   seam = engine.get();
   return Office(path, std::move(engine));
 }

@@ -1,18 +1,9 @@
 #include "support/killed_program.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
-#include <stdexcept>
 #include <thread>
-
-#include "common/storage/indexed_file.h"
-
-extern char** environ;
 
 namespace tb::testing {
 
@@ -37,45 +28,26 @@ bool wait_for(const std::function<bool()>& condition, std::chrono::seconds limit
   return true;
 }
 
-ProgramProcess::ProgramProcess(const std::filesystem::path& db, const std::filesystem::path& transcript,
-                               const std::vector<std::string>& program) {
-  int fds[2];
-  if (pipe(fds) != 0) throw std::runtime_error("pipe");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
-  posix_spawn_file_actions_addclose(&actions, fds[1]);
+namespace {
+
+Command tallybook_on(const std::filesystem::path& db, const std::filesystem::path& transcript,
+                     const std::vector<std::string>& program) {
   std::vector<std::string> args = {TALLYBOOK_BINARY, "--db", db.string(), "--script", "-",
                                    "--screens", transcript.string()};
   args.insert(args.end(), program.begin(), program.end());
-  std::vector<char*> argv;
-  for (auto& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  if (posix_spawn(&pid_, TALLYBOOK_BINARY, &actions, nullptr, argv.data(), environ) != 0)
-    throw std::runtime_error("spawn");
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[0]);
-  input_ = fds[1];
+  return {.args = args};
 }
 
-ProgramProcess::~ProgramProcess() {
-  if (input_ >= 0) close(input_);
-  if (pid_ > 0) {
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-  }
-}
+}  // namespace
+
+ProgramProcess::ProgramProcess(const std::filesystem::path& db, const std::filesystem::path& transcript,
+                               const std::vector<std::string>& program)
+    : process_(tallybook_on(db, transcript, program)) {}
 
 void ProgramProcess::type(std::string_view lines) {
-  ASSERT_EQ(write(input_, lines.data(), lines.size()), ssize_t(lines.size()));
+  ASSERT_TRUE(process_.type(lines)) << "the program no longer reads";
 }
 
-bool ProgramProcess::kill_now() {
-  bool running = waitpid(pid_, nullptr, WNOHANG) == 0;
-  kill(pid_, SIGKILL);
-  waitpid(pid_, nullptr, 0);
-  pid_ = -1;
-  return running;
-}
+bool ProgramProcess::kill_now() { return process_.kill_now(); }
 
 }  // namespace tb::testing

@@ -2,8 +2,6 @@
 // a pipe, so that a test can kill it in the middle of a unit of work and look at the files.
 #pragma once
 
-#include <sys/types.h>
-
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "support/fresh_folder.h"
+#include "support/process.h"
 #include "support/test_office.h"
 
 namespace tb::testing {
@@ -29,9 +28,6 @@ class ProgramProcess {
   // `program` is the program's name and its call parameters, as on the command line.
   ProgramProcess(const std::filesystem::path& db, const std::filesystem::path& transcript,
                  const std::vector<std::string>& program);
-  ProgramProcess(const ProgramProcess&) = delete;
-  ProgramProcess& operator=(const ProgramProcess&) = delete;
-  ~ProgramProcess();
 
   // Script lines, each ending in "\n".
   void type(std::string_view lines);
@@ -39,8 +35,7 @@ class ProgramProcess {
   bool kill_now();
 
  private:
-  pid_t pid_ = -1;
-  int input_ = -1;
+  Process process_;
 };
 
 }  // namespace tb::testing

@@ -4,20 +4,12 @@
 
 #include <algorithm>
 #include <fstream>
-#include <random>
 
 #include "common/records/office_files.h"
 #include "common/storage/sequential_file.h"
 
 namespace tb::testing {
 namespace {
-
-std::filesystem::path new_folder() {
-  std::random_device seed;
-  auto base = std::filesystem::temp_directory_path() / ("tallybook-test-" + std::to_string(seed()));
-  std::filesystem::create_directories(base);
-  return base;
-}
 
 // The scripted terminal that lets the test act while an accept waits.
 class HookedTerminal : public ScriptedTerminal {
@@ -82,17 +74,15 @@ std::vector<std::vector<std::string>> every_record(Office& office) {
 }
 
 TestOffice::TestOffice(std::string_view now)
-    : folder_(new_folder()),
+    :
+#ifdef TALLYBOOK_TEST_ON_SERVER
+      db_(database_.address()),
+#else
       db_(folder_ / "office.db"),
+#endif
       clock_(Clock::fixed(now)),
       printer_(folder_ / "print", clock_),
       office_(std::make_unique<Office>(Office::create(db_))) {}
-
-TestOffice::~TestOffice() {
-  office_.reset();
-  std::error_code ec;
-  std::filesystem::remove_all(folder_, ec);
-}
 
 void TestOffice::put(const LineRecord& record) {
   LineFile file(*office_);

@@ -1,5 +1,7 @@
 // A fresh office in a temporary folder for one test, with verbs to fill its files and to
-// run a program on the scripted terminal.
+// run a program on the scripted terminal. In the server tests (built with
+// TALLYBOOK_TEST_ON_SERVER) the office is kept on the test cluster, in a database of its
+// own, and the folder holds only what the programs print.
 #pragma once
 
 #include <filesystem>
@@ -14,6 +16,8 @@
 #include "common/screen/scripted_terminal.h"
 #include "common/storage/indexed_file.h"
 #include "common/storage/office.h"
+#include "support/fresh_folder.h"
+#include "support/test_cluster.h"
 
 namespace tb::testing {
 
@@ -27,10 +31,10 @@ class TestOffice {
  public:
   // A new, empty office (every file present, no records) with the clock at `now` (YYMMDDHHMM).
   explicit TestOffice(std::string_view now = "2612221030");
-  ~TestOffice();
 
   Office& office() { return *office_; }
-  const std::filesystem::path& folder() const { return folder_; }
+  const std::filesystem::path& folder() const { return folder_.path(); }
+  // The office's name for --db and Office::open: its file, or on the server its address.
   const std::filesystem::path& db_path() const { return db_; }
   const Clock& clock() const { return clock_; }
   const Printer& printer() const { return printer_; }
@@ -69,7 +73,11 @@ class TestOffice {
   std::vector<std::string> printed() const;
 
  private:
-  std::filesystem::path folder_, db_;
+  FreshFolder folder_;  // first made, last removed: after the office is closed
+#ifdef TALLYBOOK_TEST_ON_SERVER
+  ServerDatabase database_;  // the office's home on the test cluster
+#endif
+  std::filesystem::path db_;
   Clock clock_;
   Printer printer_;
   std::unique_ptr<Office> office_;

@@ -2,6 +2,7 @@
 // was committed (still in the journal or not) and nothing of a unit still open, written
 // only where no file stands.
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,6 +20,9 @@
 
 namespace tb {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 using testing::cli;
 
@@ -39,7 +43,7 @@ TEST(Backup, TheCopyOpensAsTheOfficeWithEveryRecord) {
     EXPECT_EQ(copied.status, 0) << file << ": " << copied.err;
     EXPECT_EQ(copied.out, original.out) << file;
   }
-  EXPECT_NE(cli({"--db", copy.string(), "export", "CUSTFILE"}).out.find("1001"), std::string::npos)
+  EXPECT_THAT(cli({"--db", copy.string(), "export", "CUSTFILE"}).out, HasSubstr("1001"))
       << "the demo accounts are in the copy";
 }
 
@@ -61,8 +65,8 @@ TEST(Backup, TakenWhileATerminalWorksItHoldsWhatWasCommittedAndNothingOpen) {
   auto result = cli({"--db", terminal.db_path().string(), "backup", copy.string()});
   ASSERT_EQ(result.status, 0) << result.err;
   auto copied = cli({"--db", copy.string(), "export", "PITCHERS"});
-  EXPECT_NE(copied.out.find("COMMITTED"), std::string::npos) << copied.out;
-  EXPECT_EQ(copied.out.find("OPEN"), std::string::npos) << "a unit still open is not in the copy: " << copied.out;
+  EXPECT_THAT(copied.out, HasSubstr("COMMITTED"));
+  EXPECT_THAT(copied.out, Not(HasSubstr("OPEN"))) << "a unit still open is not in the copy";
 }
 
 TEST(Backup, NeverWritesOverAFile) {
@@ -75,7 +79,7 @@ TEST(Backup, NeverWritesOverAFile) {
     const std::string before = testing::file_bytes(dest);
     auto result = cli({"--db", db.string(), "backup", dest.string()});
     EXPECT_EQ(result.status, 2) << dest;
-    EXPECT_NE(result.err.find("already exists at " + dest.string()), std::string::npos) << result.err;
+    EXPECT_THAT(result.err, HasSubstr("already exists at " + dest.string()));
     EXPECT_EQ(testing::file_bytes(dest), before) << dest;
   }
   EXPECT_EQ(cli({"--db", db.string(), "export", "LINEFILE"}).status, 0) << "the office is as it was";
@@ -94,8 +98,7 @@ TEST(Backup, NeverUnderANameTheOfficeKeepsBesideIt) {
     std::filesystem::create_directory(test.folder() / "sub");
     auto result = cli({"--db", "o.db", "backup", dest});
     EXPECT_EQ(result.status, 2);
-    EXPECT_NE(result.err.find("the office keeps a file of its own under that name"), std::string::npos)
-        << result.err;
+    EXPECT_THAT(result.err, HasSubstr("the office keeps a file of its own under that name"));
   }
   EXPECT_FALSE(std::filesystem::exists(test.folder() / "o.db-journal")) << "no copy was made";
   EXPECT_EQ(cli({"--db", "o.db", "backup", "o.db-copy"}).status, 0) << "a name of its own is a backup";
@@ -115,7 +118,7 @@ TEST(Backup, ACopyThatCannotBeWrittenLeavesNothing) {
   const auto copy = test.folder() / "no-such-folder" / "backup.db";
   auto result = cli({"--db", test.db_path().string(), "backup", copy.string()});
   EXPECT_EQ(result.status, 2);
-  EXPECT_NE(result.err.find(copy.string()), std::string::npos) << result.err;
+  EXPECT_THAT(result.err, HasSubstr(copy.string()));
   EXPECT_FALSE(std::filesystem::exists(copy.parent_path()));
 }
 
@@ -175,7 +178,7 @@ TEST(Backup, TakesOneDestination) {
     args.insert(args.end(), words.begin(), words.end());
     auto result = cli(args);
     EXPECT_EQ(result.status, 2);
-    EXPECT_NE(result.err.find("backup takes one destination file"), std::string::npos) << result.err;
+    EXPECT_THAT(result.err, HasSubstr("backup takes one destination file"));
   }
 }
 

@@ -1,5 +1,6 @@
 // What a newcomer asks the command line: its help, one command's or program's, the version;
 // and the words after a program, which stay its call parameters whatever they look like.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,9 +11,11 @@
 namespace tb {
 namespace {
 
-using testing::cli;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using testing::cli;
 
 TEST(CommandHelp, TheWholeHelpNamesCommandsProgramsSettingsAndStatuses) {
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"-h"}, {"help"}}) {
@@ -20,8 +23,7 @@ TEST(CommandHelp, TheWholeHelpNamesCommandsProgramsSettingsAndStatuses) {
     EXPECT_EQ(result.status, 0) << args[0];
     EXPECT_EQ(result.err, "") << args[0];
     const std::string& help = result.out;
-    EXPECT_TRUE(help.starts_with("usage: tallybook [--db FILE] [--printer DIR] [--script FILE --screens FILE] [menu]\n"))
-        << help;
+    EXPECT_THAT(help, StartsWith("usage: tallybook [--db FILE] [--printer DIR] [--script FILE --screens FILE] [menu]\n"));
     for (const char* part : {
              "tallybook [--db FILE] [--printer DIR] [--script FILE --screens FILE] PROGRAM [PARAM...]",
              "tallybook [--db FILE] init [--demo]", "tallybook [--db FILE] schedule FILE.csv",
@@ -29,7 +31,7 @@ TEST(CommandHelp, TheWholeHelpNamesCommandsProgramsSettingsAndStatuses) {
              "  ledger    [CODE [DATE [SPORT [MODE]]]]\n", "  settle    [P1 [DATE [P3 [P4]]]]\n",
              "  TALLYBOOK_DB ", "  TALLYBOOK_PRINTER ", "  TALLYBOOK_NOW ", "  0  the command", "  2  a usage or office error",
              "  3  the script had no line left"})
-      EXPECT_TRUE(has(help, part)) << args[0] << " lacks: " << part;
+      EXPECT_THAT(help, HasSubstr(part)) << args[0];
   }
 }
 
@@ -53,7 +55,7 @@ TEST(CommandHelp, AProgramsHelpTellsItsParametersInCallOrderAndItsFunctions) {
     ASSERT_NE(found, std::string::npos) << "missing or out of order: " << part << "\nin:\n" << help;
     at = found;
   }
-  EXPECT_TRUE(has(cli({"help", "settle"}).out, "  P1     not used; default \"  \"\n"));
+  EXPECT_THAT(cli({"help", "settle"}).out, HasSubstr("  P1     not used; default \"  \"\n"));
 }
 
 TEST(CommandHelp, ACommandsHelpIsAskedEitherWay) {
@@ -73,7 +75,7 @@ TEST(CommandHelp, ACommandsHelpIsAskedEitherWay) {
   for (const auto& c : cases) {
     auto result = cli(c.args);
     EXPECT_EQ(result.status, 0) << c.args[0] << ' ' << c.args[1];
-    EXPECT_TRUE(result.out.starts_with(c.starts)) << result.out;
+    EXPECT_THAT(result.out, StartsWith(c.starts));
   }
 }
 
@@ -81,13 +83,13 @@ TEST(CommandHelp, HelpOfNothingKnownIsAUsageError) {
   auto result = cli({"help", "ledgr"});
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.out, "");
-  EXPECT_TRUE(result.err.starts_with("tallybook: no program or command named ledgr\nusage: tallybook")) << result.err;
+  EXPECT_THAT(result.err, StartsWith("tallybook: no program or command named ledgr\nusage: tallybook"));
 }
 
 TEST(CommandHelp, TheVersionIsOneLine) {
   auto result = cli({"--version"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_TRUE(result.out.starts_with("tallybook ")) << result.out;
+  EXPECT_THAT(result.out, StartsWith("tallybook "));
   EXPECT_EQ(result.out.find('\n'), result.out.size() - 1) << result.out;
 }
 
@@ -103,7 +105,7 @@ TEST(CommandHelp, WordsAfterAProgramAreItsParameters) {
   ASSERT_EQ(result.status, 0) << result.err;
   std::ifstream in(screens);
   std::string transcript((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_TRUE(transcript.ends_with("params: -h --db x  \n")) << "an unknown code returns at once:\n" << transcript;
+  EXPECT_THAT(transcript, EndsWith("params: -h --db x  \n")) << "an unknown code returns at once";
 }
 
 }  // namespace

@@ -1,20 +1,23 @@
 // The command line's exit statuses and its refusal to open anything but a TALLYBOOK office.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
 #include "support/cli.h"
+#include "support/process.h"
 #include "support/test_office.h"
 #include "tools/command_line.h"
 
 namespace tb {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 using testing::cli;
 
@@ -60,9 +63,9 @@ TEST(CommandLine, OfficeErrorsAreOneLineAndChangeNothing) {
       args.insert(args.end(), command.begin(), command.end());
       auto result = cli(args, "1101000000\n");
       EXPECT_EQ(result.status, 2) << c.comment << ": " << command[0];
-      EXPECT_NE(result.err.find(c.message), std::string::npos) << c.comment << ": " << result.err;
-      EXPECT_NE(result.err.find(path.string()), std::string::npos) << c.comment << ": names the path";
-      EXPECT_NE(result.err.find("tallybook init"), std::string::npos) << c.comment << ": says what to do";
+      EXPECT_THAT(result.err, HasSubstr(c.message)) << c.comment;
+      EXPECT_THAT(result.err, HasSubstr(path.string())) << c.comment << ": names the path";
+      EXPECT_THAT(result.err, HasSubstr("tallybook init")) << c.comment << ": says what to do";
       EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << c.comment << ": one line";
       EXPECT_EQ(testing::folder_names(test.folder()), before_names) << c.comment << ": nothing created";
       EXPECT_EQ(testing::file_bytes(path), before_bytes) << c.comment << ": nothing changed";
@@ -112,9 +115,10 @@ TEST(CommandLine, TheOfficeIsNamedByDbElseBySettingElseInTheCurrentFolder) {
   EXPECT_TRUE(std::filesystem::exists(by_setting)) << "TALLYBOOK_DB names the office";
   ASSERT_EQ(run_command_line({"--db", by_option.string(), "init"}, settings, in, out, err), 0) << err.str();
   EXPECT_TRUE(std::filesystem::exists(by_option)) << "--db comes first";
-  std::string line = "cd " + test.folder().string() + " && TALLYBOOK_DB= TALLYBOOK_NOW=2612221030 " TALLYBOOK_BINARY
-                     " init >/dev/null 2>&1";
-  ASSERT_EQ(std::system(line.c_str()), 0);
+  const testing::Ended named = testing::run_to_end({.args = {TALLYBOOK_BINARY, "init"},
+                                                   .environment = {"TALLYBOOK_DB=", "TALLYBOOK_NOW=2612221030"},
+                                                   .folder = test.folder()});
+  ASSERT_EQ(named.status, 0) << named.output;
   EXPECT_TRUE(std::filesystem::exists(test.folder() / "tallybook.db")) << "else tallybook.db in the current folder";
 }
 
@@ -134,18 +138,22 @@ TEST(CommandLine, ReportsLandInThePrinterFolderElseTheSettingElseBesideTheOffice
       {true, true, "option", "--printer comes before the setting"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.comment);
     testing::TestOffice test;  // only for its folder
     const auto folder = test.folder();
     const std::string db = (folder / "office" / "tallybook.db").string();
     std::filesystem::create_directories(folder / "office");
     ASSERT_EQ(cli({"--db", db, "init", "--demo"}).status, 0);
     std::ofstream(folder / "script.txt") << "1001\n1005\n";
-    std::string line = "cd '" + folder.string() + "' && env -u TALLYBOOK_DB -u TALLYBOOK_PRINTER TALLYBOOK_NOW=2612221030";
-    if (c.setting) line += " TALLYBOOK_PRINTER='" + (folder / "setting").string() + "'";
-    line += " " TALLYBOOK_BINARY " --db '" + db + "'";
-    if (c.option) line += " --printer '" + (folder / "option").string() + "'";
-    line += " --script script.txt ledger 10 261222 1 P >/dev/null 2>&1";
-    ASSERT_EQ(std::system(line.c_str()), 0) << c.comment;
+    testing::Command command{.args = {TALLYBOOK_BINARY, "--db", db},
+                             .environment = {"TALLYBOOK_NOW=2612221030"},
+                             .unset = {"TALLYBOOK_DB", "TALLYBOOK_PRINTER"},
+                             .folder = folder};
+    if (c.setting) command.environment.push_back("TALLYBOOK_PRINTER=" + (folder / "setting").string());
+    if (c.option) command.args.insert(command.args.end(), {"--printer", (folder / "option").string()});
+    command.args.insert(command.args.end(), {"--script", "script.txt", "ledger", "10", "261222", "1", "P"});
+    const testing::Ended printed = testing::run_to_end(command);
+    EXPECT_EQ(printed.status, 0) << c.comment << "\n" << printed.output;
     for (const char* place : {"option", "setting", "office/print", "print"}) {
       std::vector<std::string> jobs;
       if (std::filesystem::exists(folder / place)) jobs = testing::folder_names(folder / place);
@@ -160,30 +168,28 @@ TEST(CommandLine, ReportsLandInThePrinterFolderElseTheSettingElseBesideTheOffice
 TEST(CommandLine, TheBinaryExitsWithTheStatus) {
   testing::TestOffice test;
   auto db = test.folder() / "binary.db";
-  auto run = [&](const std::string& command) {
-    std::string line = "TALLYBOOK_NOW=2612221030 " TALLYBOOK_BINARY " --db " + db.string() + " " + command +
-                       " >/dev/null 2>&1";
-    int status = std::system(line.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  auto run = [&](const std::vector<std::string>& command) {
+    std::vector<std::string> args = {TALLYBOOK_BINARY, "--db", db.string()};
+    args.insert(args.end(), command.begin(), command.end());
+    return testing::run_to_end({.args = args, .environment = {"TALLYBOOK_NOW=2612221030"}}).status;
   };
-  EXPECT_EQ(run("export LINEFILE"), 2) << "no office yet";
+  EXPECT_EQ(run({"export", "LINEFILE"}), 2) << "no office yet";
   EXPECT_FALSE(std::filesystem::exists(db)) << "and none made";
-  EXPECT_EQ(run("init --demo"), 0);
-  EXPECT_EQ(run("export CUSTFILE"), 0);
+  EXPECT_EQ(run({"init", "--demo"}), 0);
+  EXPECT_EQ(run({"export", "CUSTFILE"}), 0);
 }
 
 // Without a terminal the operator's screen can be drawn on, the program is not called and
 // the command says why in the form of every other error.
 TEST(CommandLine, AnUnknownTerminalIsAnErrorOfTheCommand) {
   testing::TestOffice test;
-  std::string line = "TERM=no-such-terminal " TALLYBOOK_BINARY " --db " + test.db_path().string() +
-                     " ledger 99 </dev/null 2>&1";
-  int status = 0;
-  const std::string said = testing::output_of(line, &status);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 2);
-  EXPECT_TRUE(said.starts_with("tallybook: ")) << said;
-  EXPECT_NE(said.find("no-such-terminal"), std::string::npos) << "the message names the terminal: " << said;
+  const testing::Ended ended = testing::run_to_end(
+      {.args = {TALLYBOOK_BINARY, "--db", test.db_path().string(), "ledger", "99"},
+       .environment = {"TERM=no-such-terminal"}});
+  const std::string& said = ended.output;
+  EXPECT_EQ(ended.status, 2);
+  EXPECT_THAT(said, StartsWith("tallybook: "));
+  EXPECT_THAT(said, HasSubstr("no-such-terminal")) << "the message names the terminal";
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one line: " << said;
 }
 

@@ -35,6 +35,7 @@ TEST(CsvRows, FieldsAsSpreadsheetsWriteThem) {
       {"a byte-order mark", "\xEF\xBB\xBF" "sport,date\r\n", {"sport", "date"}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.comment);
     auto rows = rows_of(c.text);
     ASSERT_EQ(rows.size(), 1u) << c.comment;
     EXPECT_EQ(rows[0].fields, c.fields) << c.comment;

@@ -1,6 +1,7 @@
 // An office damaged on disk is said to be damaged, with what to do about it, and a new
 // office that could not be made leaves nothing behind.
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -14,6 +15,9 @@
 
 namespace tb {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 using testing::cli;
 
@@ -35,17 +39,17 @@ TEST(DamagedOffice, IsReportedAsDamagedWithWhatToDo) {
       {"the pages of the files", 4096, 4 * 4096},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.comment);
     testing::TestOffice test;
     const auto path = test.folder() / "damaged.db";
     ASSERT_EQ(cli({"--db", path.string(), "init", "--demo"}).status, 0);
     overwrite(path, c.offset, std::string(c.length, '\x5A'));
     auto result = cli({"--db", path.string(), "export", "LINEFILE"});
     EXPECT_EQ(result.status, 2) << c.comment;
-    EXPECT_NE(result.err.find("the office at " + path.string() + " is damaged"), std::string::npos)
-        << c.comment << ": " << result.err;
-    EXPECT_NE(result.err.find("PRAGMA integrity_check"), std::string::npos) << c.comment << ": " << result.err;
-    EXPECT_NE(result.err.find("restore it from a backup"), std::string::npos) << c.comment << ": " << result.err;
-    EXPECT_EQ(result.err.find("is not a TALLYBOOK office"), std::string::npos) << c.comment << ": " << result.err;
+    EXPECT_THAT(result.err, HasSubstr("the office at " + path.string() + " is damaged")) << c.comment;
+    EXPECT_THAT(result.err, HasSubstr("PRAGMA integrity_check")) << c.comment;
+    EXPECT_THAT(result.err, HasSubstr("restore it from a backup")) << c.comment;
+    EXPECT_THAT(result.err, Not(HasSubstr("is not a TALLYBOOK office"))) << c.comment;
   }
 }
 

@@ -1,5 +1,6 @@
 // export and import: the text form of a record, whole-file refusal of a bad input, and
 // an office that goes out and back in unchanged.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/cli.h"
@@ -8,6 +9,8 @@
 
 namespace tb {
 namespace {
+
+using ::testing::HasSubstr;
 
 using testing::cli;
 
@@ -53,6 +56,7 @@ class ExportImport : public ::testing::Test {
 
 TEST_F(ExportImport, AFreshOfficeReimportedIntoAnotherExportsIdentically) {
   for (bool demo : {false, true}) {
+    SCOPED_TRACE(demo ? "the demo office" : "a fresh office");
     std::string from = db(demo ? "demo-a.db" : "fresh-a.db"), to = db(demo ? "demo-b.db" : "fresh-b.db");
     std::vector<std::string> init = {"--db", from, "init"};
     if (demo) init.push_back("--demo");
@@ -113,6 +117,7 @@ TEST_F(ExportImport, ABadInputIsRefusedWholeWithItsLineNumber) {
       {"a key already on file", "1107000000\n1101000000\n", false, "line 2: "},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.comment);
     std::string office = db("refuse.db");
     std::filesystem::remove(office);
     ASSERT_EQ(cli({"--db", office, "init"}).status, 0);
@@ -121,7 +126,7 @@ TEST_F(ExportImport, ABadInputIsRefusedWholeWithItsLineNumber) {
     if (c.replace) args.push_back("--replace");
     auto result = cli(args, c.input);
     EXPECT_EQ(result.status, 2) << c.comment;
-    EXPECT_NE(result.err.find(c.where), std::string::npos) << c.comment << ": " << result.err;
+    EXPECT_THAT(result.err, HasSubstr(c.where)) << c.comment;
     EXPECT_EQ(exported(office, "SCORFILE"), "1101024017\n") << c.comment << ": nothing written";
   }
 }

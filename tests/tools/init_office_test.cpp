@@ -1,6 +1,7 @@
 // `tallybook init`: a new office holds the seven sport control records with the office's
 // usual settings, the anchor record and nothing else; `--demo` adds a day to try the
 // programs on; an existing file is never touched.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,6 +17,9 @@
 
 namespace tb {
 namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
 
 using testing::cli;
 
@@ -89,7 +93,7 @@ TEST(InitOffice, RefusesAnyFileAlreadyAtThePath) {
     auto bytes = testing::file_bytes(path);
     auto result = cli({"--db", path.string(), "init", "--demo"});
     EXPECT_EQ(result.status, 2) << path;
-    EXPECT_NE(result.err.find(path.string()), std::string::npos) << result.err;
+    EXPECT_THAT(result.err, HasSubstr(path.string()));
     EXPECT_EQ(testing::file_bytes(path), bytes) << path;
     EXPECT_EQ(testing::folder_names(test.folder()), names) << path;
   }
@@ -113,7 +117,7 @@ TEST(InitOffice, TheDemoOfficeIsADayToTryTheProgramsOn) {
       keys.emplace(record.raw(line::line_key));
     }
   EXPECT_GE(sports.size(), 3u);
-  EXPECT_TRUE(sports.count('6')) << "baseball is on the schedule";
+  EXPECT_THAT(sports, Contains('6')) << "baseball is on the schedule";
   for (const auto& key : keys) {
     ASSERT_TRUE(lines.read(key, record).is_ok());
     if (key[0] != '6') continue;

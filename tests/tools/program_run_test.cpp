@@ -2,6 +2,7 @@
 // and the end of the script (exit status 3, the message, committed units kept and the
 // open one rolled back). A small program made for the test stands in for the five.
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,8 @@
 
 namespace tb {
 namespace {
+
+using ::testing::HasSubstr;
 
 // Commits one pitcher, then writes another inside a unit that is still open while it
 // asks for one field; with an answer it commits the second and changes its parameter.
@@ -109,7 +112,7 @@ TEST(ProgramRun, APrintThatFailedEndsTheRunWithStatusTwoAndItsReason) {
   auto result = testing::cli({"--db", office.db_path().string(), "--printer", not_a_folder.string(), "--script",
                               script.string(), "ledger", "07", "261221", "1", "P"});
   EXPECT_EQ(result.status, kExitUsage);
-  EXPECT_NE(result.err.find("cannot print into " + not_a_folder.string()), std::string::npos) << result.err;
+  EXPECT_THAT(result.err, HasSubstr("cannot print into " + not_a_folder.string()));
 }
 
 // The transcript written into the script being read would be read back without end and
@@ -122,7 +125,7 @@ TEST(ProgramRun, AScriptAndATranscriptThatAreOneFileAreRefused) {
   auto result = testing::cli({"--db", office.db_path().string(), "--script", script.string(), "--screens",
                               linked.string(), "ledger", "06"});
   EXPECT_EQ(result.status, kExitUsage);
-  EXPECT_NE(result.err.find("--script and --screens are the same file"), std::string::npos) << result.err;
+  EXPECT_THAT(result.err, HasSubstr("--script and --screens are the same file"));
   EXPECT_EQ(testing::file_bytes(script), "6\n") << "the script is left as it was";
 }
 

@@ -1,5 +1,6 @@
 // `tallybook schedule FILE.csv`: the example schedule loads as records every program can
 // read; a bad file is refused whole, naming the line and the field, with nothing written.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,9 @@
 
 namespace tb {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 constexpr const char* kHeader = "sport,date,team,name,line,total,money_line,run_line,total_price,price_side,pitcher\n";
 
@@ -142,7 +146,7 @@ TEST(ScheduleCsv, ATeamAlreadyOnFileRefusesTheWholeFile) {
   auto before = testing::cli({"--db", db.string(), "export", "LINEFILE"}).out;
   auto result = testing::cli({"--db", db.string(), "schedule", csv.string()});
   EXPECT_EQ(result.status, 2);
-  EXPECT_NE(result.err.find("line 4, field team"), std::string::npos) << result.err;
+  EXPECT_THAT(result.err, HasSubstr("line 4, field team"));
   EXPECT_EQ(testing::cli({"--db", db.string(), "export", "LINEFILE"}).out, before) << "FLYERS must not stay";
 }
 
@@ -164,7 +168,7 @@ TEST(ScheduleCsv, WhatTheMessageQuotesOfTheFileHasItsControlBytesEscaped) {
       load_schedule(test.office(), csv);
       ADD_FAILURE() << c.message << ": accepted";
     } catch (const InputError& e) {
-      EXPECT_TRUE(std::string(e.what()).starts_with(c.message)) << e.what();
+      EXPECT_THAT(e.what(), StartsWith(c.message));
     }
   }
 }

@@ -5,15 +5,11 @@
 // Whatever order their units fall in, every balance equals what was posted to it, once;
 // every counter holds the stakes written; no day is graded half entered; nothing typed is
 // lost; no program ends in an error. A score entry killed while open leaves no claim behind.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <random>
@@ -24,13 +20,12 @@
 #include "common/storage/unit_of_work.h"
 #include "support/cli.h"
 #include "support/killed_program.h"
+#include "support/process.h"
 #include "support/record_builders.h"
 #include "support/scripted_keys.h"
 #include "support/test_office.h"
 #include "support/wager_entry.h"
 #include "tools/office_tools.h"
-
-extern char** environ;
 
 namespace tb::testing {
 namespace {
@@ -145,30 +140,10 @@ std::vector<AtTerminal> the_terminals() {
   };
 }
 
-std::vector<std::string> environment() {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e)
-    if (std::string_view(*e).substr(0, 13) != "TALLYBOOK_NOW") env.emplace_back(*e);
-  env.emplace_back("TALLYBOOK_NOW=2612221030");
-  return env;
-}
-
-pid_t spawn(const std::vector<std::string>& args, const std::filesystem::path& err,
-            posix_spawn_file_actions_t* more = nullptr) {
-  posix_spawn_file_actions_t own;
-  posix_spawn_file_actions_t* actions = more ? more : &own;
-  if (!more) posix_spawn_file_actions_init(&own);
-  posix_spawn_file_actions_addopen(actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::vector<std::string> strings = args, env = environment();
-  std::vector<char*> argv, envp;
-  for (auto& s : strings) argv.push_back(s.data());
-  argv.push_back(nullptr);
-  for (auto& s : env) envp.push_back(s.data());
-  envp.push_back(nullptr);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, TALLYBOOK_BINARY, actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-  if (!more) posix_spawn_file_actions_destroy(&own);
-  return pid;
+// The program at a terminal of its own, the clock pinned, its standard error into `err`.
+std::unique_ptr<Process> start(const std::vector<std::string>& args, const std::filesystem::path& err) {
+  return std::make_unique<Process>(
+      Command{.args = args, .environment = {"TALLYBOOK_NOW=2612221030"}, .error_file = err});
 }
 
 std::vector<std::string> command(const std::filesystem::path& db, const std::filesystem::path& folder,
@@ -343,25 +318,24 @@ bool wager_entry_under_way(const std::filesystem::path& folder) {
 TEST(SeveralTerminals, EveryBalanceEqualsItsPostingsAndNothingTypedIsLost) {
   constexpr int kRounds = 4;
   for (int round = 1; round <= kRounds; ++round) {
-    auto folder = fresh_folder();
+    FreshFolder scratch;
+    const std::filesystem::path& folder = scratch.path();
     auto db = folder / "office.db";
     build_office(db);
     auto terminals = the_terminals();
     const AtTerminal during{"settle-during-wagers", terminals[0].params, terminals[0].script};
     for (const auto& t : terminals) write_script(folder, t);
     write_script(folder, during);
-    std::vector<pid_t> pids;
-    for (const auto& t : terminals) pids.push_back(spawn(command(db, folder, t), folder / (t.name + ".err")));
+    std::vector<std::unique_ptr<Process>> running;
+    for (const auto& t : terminals) running.push_back(start(command(db, folder, t), folder / (t.name + ".err")));
     // One more settlement while a wager entry is part way through its day (when one runs).
     if (wager_entry_under_way(folder)) {
       terminals.push_back(during);
-      pids.push_back(spawn(command(db, folder, during), folder / (during.name + ".err")));
+      running.push_back(start(command(db, folder, during), folder / (during.name + ".err")));
     }
-    for (std::size_t i = 0; i < pids.size(); ++i) {
-      ASSERT_GT(pids[i], 0) << terminals[i].name;
-      int status = -1;
-      waitpid(pids[i], &status, 0);
-      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+    for (std::size_t i = 0; i < running.size(); ++i) {
+      const int status = running[i]->wait().status;
+      EXPECT_EQ(status, 0)
           << "round " << round << ": " << terminals[i].name << " ended with " << status << ": "
           << file_bytes(folder / (terminals[i].name + ".err"));
     }
@@ -370,35 +344,23 @@ TEST(SeveralTerminals, EveryBalanceEqualsItsPostingsAndNothingTypedIsLost) {
     score_nba_games(db);
     const AtTerminal last{"settle-last", terminals[0].params, terminals[0].script};
     write_script(folder, last);
-    int status = -1;
-    waitpid(spawn(command(db, folder, last), folder / (last.name + ".err")), &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << file_bytes(folder / (last.name + ".err"));
+    EXPECT_EQ(start(command(db, folder, last), folder / (last.name + ".err"))->wait().status, 0)
+        << file_bytes(folder / (last.name + ".err"));
     check_settlement_run(folder / "settle.screens", round);
     check_settlement_run(folder / "settle-again.screens", round);
     if (terminals.back().name == during.name) check_settlement_run(folder / (during.name + ".screens"), round);
     check_office(db, round, took_wagers(folder, "wagers"), took_wagers(folder, "wagers-again"));
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
   }
 }
 
 TEST(SeveralTerminals, AKilledScoreEntryLeavesNoClaimOnItsDate) {
-  auto folder = fresh_folder();
+  FreshFolder folder;
   auto db = folder / "office.db", transcript = folder / "scores.screens";
   build_office(db);
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
-  posix_spawn_file_actions_addclose(&actions, fds[1]);
-  pid_t pid = spawn({TALLYBOOK_BINARY, "--db", db.string(), "--script", "-", "--screens", transcript.string(),
-                     "ledger", "06", std::string(kRunDate), "3", " "},
-                    folder / "scores.err", &actions);
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[0]);
-  ASSERT_GT(pid, 0);
-  ASSERT_EQ(write(fds[1], "Y\n", 2), 2);  // the date kept: the entry is open, waiting for a team
+  auto entry = start({TALLYBOOK_BINARY, "--db", db.string(), "--script", "-", "--screens", transcript.string(),
+                      "ledger", "06", std::string(kRunDate), "3", " "},
+                     folder / "scores.err");
+  ASSERT_TRUE(entry->type("Y\n"));  // the date kept: the entry is open, waiting for a team
   ASSERT_TRUE(wait_for([&] { return file_bytes(transcript).find("at 9,10 width 3") != std::string::npos; }));
   {
     Office office = Office::open(db);
@@ -406,13 +368,9 @@ TEST(SeveralTerminals, AKilledScoreEntryLeavesNoClaimOnItsDate) {
     ASSERT_FALSE(settling.held());
     EXPECT_EQ(settling.in_the_way(), DateWork::kScoreEntry);
   }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-  close(fds[1]);
+  entry->kill_now();
   Office office = Office::open(db);
   EXPECT_TRUE(DateClaim(office, DateWork::kSettlement, kRunDate).held()) << "the killed entry's claim went with it";
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
 }
 
 }  // namespace

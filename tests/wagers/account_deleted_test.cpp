@@ -37,6 +37,7 @@ TEST(AccountDeleted, AWagerForAnAccountDeletedWhileItWasTypedIsNotTaken) {
       {round_robin({{'1', 501}, {'1', 503}, {'3', 101}}, 10, 'Y'), "a round robin, deleted at its accept"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.comment);
     TestOffice office;
     open_entry_office(office);
     const std::vector<std::string> schedule = records_of(office.office(), kLineFileKind);
@@ -48,7 +49,7 @@ TEST(AccountDeleted, AWagerForAnAccountDeletedWhileItWasTypedIsNotTaken) {
     auto run = office.run([&](Platform& p) { wagers::take_wagers(p, params); }, script, [&](int accept) {
       if (accept == deleted_at) delete_account(office);
     });
-    ASSERT_FALSE(run.script_ended) << c.comment;
+    EXPECT_FALSE(run.script_ended) << c.comment;
     auto accepts = accepts_of(run.transcript);
     ASSERT_EQ(accepts.size(), std::size_t(deleted_at + 1)) << c.comment;
     EXPECT_EQ(accepts.back(), "at 22,13 width 4") << c.comment << ": straight back to the account number";

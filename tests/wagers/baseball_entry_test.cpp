@@ -32,7 +32,7 @@ TEST(BaseballEntry, SidesCarryTheirPriceAndPitcherCondition) {
     open_entry_office(office);
     std::string sport = "1";
     auto run = run_wagers(office, one_visit(1001, {baseball_side(c.team_no, c.pitchers, 100)}), sport);
-    ASSERT_FALSE(run.script_ended) << c.comment;
+    EXPECT_FALSE(run.script_ended) << c.comment;
     CustRecord wager = wager_of(office, c.team_no);
     EXPECT_EQ(wager.get(cust::wager_type), c.type) << c.comment;
     EXPECT_EQ(wager.get(cust::ml_price), c.ml_price) << c.comment;
@@ -66,7 +66,7 @@ TEST(BaseballEntry, TotalsTakeThePostedPriceOrTwentyCentsMoreOnTheOtherSide) {
     open_entry_office(office);
     std::string sport = "1";
     auto run = run_wagers(office, one_visit(1001, {baseball_total(c.team_no, c.pitchers, 60, c.over_under)}), sport);
-    ASSERT_FALSE(run.script_ended) << c.comment;
+    EXPECT_FALSE(run.script_ended) << c.comment;
     CustRecord wager = wager_of(office, c.team_no);
     EXPECT_EQ(wager.get(cust::wager_type), c.type) << c.comment;
     EXPECT_EQ(wager.get(cust::side_choice)[0], c.over_under) << c.comment;

@@ -1,5 +1,6 @@
 // The imbalance warning with its exact comparisons, and the recap read back to the bettor:
 // its lines by kind, a reserved entry without a record passed over, an empty visit.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 
 namespace tb::testing {
 namespace {
+
+using ::testing::Contains;
 
 const std::string kWarningAccept = "at 19,40 width 1";
 
@@ -68,9 +71,9 @@ TEST(ImbalanceWarning, WarnsWhenTheSidesDifferByTheAmountOrMore) {
     }
     std::string sport = "1";
     auto run = run_wagers(office, one_visit(c.acct_no, typed), sport);
-    ASSERT_FALSE(run.script_ended) << c.comment;
+    EXPECT_FALSE(run.script_ended) << c.comment;
     auto accepts = accepts_of(run.transcript);
-    EXPECT_EQ(std::count(accepts.begin(), accepts.end(), kWarningAccept), warnings) << c.comment;
+    EXPECT_THAT(accepts, Contains(kWarningAccept).Times(warnings)) << c.comment;
     auto first = std::find(accepts.begin(), accepts.end(), kWarningAccept);
     if (first != accepts.end()) {
       auto rows = rows_at_accept_of(run.transcript, int(first - accepts.begin()) + 1);
@@ -119,10 +122,10 @@ TEST(ImbalanceWarning, ALegIsWarnedAtTheAmountOfTheWagersSport) {
     if (c.first_warns) typed.insert(typed.begin() + 7, "");
     std::string sport = "1";
     auto run = run_wagers(office, one_visit(1001, {typed}), sport);
-    ASSERT_FALSE(run.script_ended) << c.comment;
+    EXPECT_FALSE(run.script_ended) << c.comment;
     auto accepts = accepts_of(run.transcript);
     int expected = int(c.first_warns) + int(c.second_warns);
-    EXPECT_EQ(std::count(accepts.begin(), accepts.end(), kWarningAccept), expected) << c.comment;
+    EXPECT_THAT(accepts, Contains(kWarningAccept).Times(expected)) << c.comment;
   }
 }
 
@@ -255,13 +258,14 @@ TEST(Recap, AWagerOnRow13OrLowerEndsItsPageAndLegsStopAtRow13) {
        "a wager after a leg on row 13 is shown on row 14 and ends the page"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.comment);
     TestOffice office;
     open_entry_office(office);
     std::vector<Typed> wagers(std::begin(kFiveStraights), std::end(kFiveStraights));
     wagers.insert(wagers.end(), c.after_five.begin(), c.after_five.end());
     std::string sport = "1";
     auto run = run_wagers(office, day_of_visits({{1001, wagers, int(c.pages.size())}}), sport);
-    ASSERT_FALSE(run.script_ended) << c.comment;
+    EXPECT_FALSE(run.script_ended) << c.comment;
     auto accepts = accepts_of(run.transcript);
     std::vector<int> waits;
     for (int n = 1; n <= int(accepts.size()); ++n)

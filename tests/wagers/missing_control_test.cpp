@@ -1,6 +1,7 @@
 // An office lacking one sport's control record: that sport has no odds to pay its wagers at,
 // so wager entry refuses them with the message every program gives for the missing record,
 // and takes the other sports at their own odds.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "common/storage/unit_of_work.h"
@@ -10,6 +11,9 @@
 
 namespace tb::testing {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr int kAcct = 1001;
 const std::string kMessage = "Control Record 3000000000 Missing - Restore It With tallybook import LINEFILE";
@@ -34,6 +38,7 @@ TEST(MissingControl, TheSportsWagersAreRefusedAndTheOthersTaken) {
       {{"5", "3", "1", "501", "0", "25", "3", ""}, "a round robin with an NFL game: every game can head a parlay"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.comment);
     TestOffice office;
     open_entry_office(office);
     erase_control(office, '3');
@@ -66,7 +71,7 @@ TEST(MissingControl, OtherSportsParlaysArePaidAtTheirOwnOdds) {
                         one_visit(kAcct, {parlay({{'7', 301}, {'1', 501}}, 40), parlay({{'1', 503}, {'3', 101}}, 40)}),
                         sport);
   ASSERT_FALSE(run.script_ended);
-  EXPECT_EQ(run.transcript.find(kMessage), std::string::npos);
+  EXPECT_THAT(run.transcript, Not(HasSubstr(kMessage)));
   CustRecord hockey = office.cust(wager_key(kAcct, kEntryDate, Sport('7'), 301, 1));
   EXPECT_EQ(hockey.get(cust::lay_odds), 100) << "two hockey teams: 10.0/22";
   EXPECT_EQ(hockey.get(cust::take_odds), 22);

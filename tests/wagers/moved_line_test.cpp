@@ -1,6 +1,7 @@
 // A line or total moved at another terminal between what the operator saw and the write:
 // the wager keeps the line shown and its stake is counted at that line's slot, not at the
 // new line the other terminal made current.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "common/storage/unit_of_work.h"
@@ -10,6 +11,8 @@
 
 namespace tb::testing {
 namespace {
+
+using ::testing::HasSubstr;
 
 constexpr int kAcct = 1001;
 
@@ -79,7 +82,7 @@ TEST(MovedLine, TheStakeCountsAtTheLineTheOperatorSaw) {
                           [&](int accept) {
                             if (accept == moved_at) move_lakers(office);
                           });
-    ASSERT_FALSE(run.script_ended) << c.name;
+    EXPECT_FALSE(run.script_ended) << c.name;
     LineRecord lakers = lakers_of(office);
     EXPECT_EQ(lakers.get(line::slot_line_action(1)), c.after.line1) << c.name;
     EXPECT_EQ(lakers.get(line::slot_line_action(2)), c.after.line2) << c.name;
@@ -124,7 +127,7 @@ TEST(MovedLine, ALineSeenWithNoSlotLeftIsNotTaken) {
                           rewrite(office, lakers);
                         });
   ASSERT_FALSE(run.script_ended);
-  EXPECT_NE(run.transcript.find("Game Action Full .. Wager Not Taken"), std::string::npos);
+  EXPECT_THAT(run.transcript, HasSubstr("Game Action Full .. Wager Not Taken"));
   EXPECT_FALSE(office.has_cust(wager_key(kAcct, kEntryDate, Sport('1'), 501, 1)));
   LineRecord lakers = lakers_of(office);
   EXPECT_EQ(lakers.get(line::straight_handle), 0);

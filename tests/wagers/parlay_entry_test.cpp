@@ -77,7 +77,7 @@ TEST(ParlayEntry, SharesDropTheRemainderAndOddsGoByTeamCount) {
     open_entry_office(office);
     std::string sport = "1";
     auto run = run_wagers(office, one_visit(1001, {parlay(c.legs, c.stake)}), sport);
-    ASSERT_FALSE(run.script_ended) << c.comment;
+    EXPECT_FALSE(run.script_ended) << c.comment;
     CustRecord wager = wager_of(office, 1001, '1', 501);
     EXPECT_EQ(wager.get(cust::team_count), Amount(c.legs.size())) << c.comment;
     EXPECT_EQ(wager.get(cust::lay_odds), c.lay) << c.comment;
@@ -106,7 +106,7 @@ TEST(ParlayEntry, TeaserCarriesItsPointsInEveryLegAndSharesToTeaserAndStraight) 
     open_entry_office(office);
     std::string sport = "1";
     auto run = run_wagers(office, one_visit(1001, {teaser(c.legs, c.points, 120)}), sport);
-    ASSERT_FALSE(run.script_ended) << c.comment;
+    EXPECT_FALSE(run.script_ended) << c.comment;
     CustRecord wager = wager_of(office, 1001, c.legs[0].sport, c.legs[0].team_no);
     EXPECT_EQ(wager.get(cust::wager_type), "TEA") << c.comment;
     EXPECT_EQ(wager.get(cust::side_choice), "0") << c.comment << ": offset 26 stays 0";
@@ -246,6 +246,7 @@ TEST(ParlayEntry, TeamCountsAndSportsTheKindDoesNotTake) {
       {{"5", "5", "3", "6", ""}, "at 19,27 width 1", "Invalid Wager", "a round robin of 5 games, then a baseball game"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.comment);
     TestOffice office;
     open_entry_office(office);
     std::string sport = "1";

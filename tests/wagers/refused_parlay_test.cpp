@@ -3,6 +3,7 @@
 // shares were only in hand, to be counted with the record in its unit; the refusal leaves
 // every one uncounted, so the counters hold only the stakes on file. A round robin stops at the record refused and keeps
 // the shares of the parlays written before it.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "common/storage/unit_of_work.h"
@@ -13,6 +14,8 @@
 
 namespace tb::testing {
 namespace {
+
+using ::testing::HasSubstr;
 
 constexpr int kAcct = 1001;
 
@@ -77,8 +80,8 @@ TEST(RefusedParlay, SharesOfALastWriteRefusedAreNeverCounted) {
     open_entry_office(office);
     for (const Counted& team : c.before) set_counters(office, team.sport, team.team_no, team.parlay_handle, team.action);
     auto run = run_with_digits_taken(office, c.wager, c.first_sport, c.first_team);
-    ASSERT_FALSE(run.script_ended) << c.name;
-    EXPECT_NE(run.transcript.find("Max.# Bets/Team"), std::string::npos) << c.name << ": the refusal is shown";
+    EXPECT_FALSE(run.script_ended) << c.name;
+    EXPECT_THAT(run.transcript, HasSubstr("Max.# Bets/Team")) << c.name << ": the refusal is shown";
     for (const Counted& team : c.before) {
       LineRecord after = team_of(office, team.sport, team.team_no);
       EXPECT_EQ(after.get(line::parlay_handle), team.parlay_handle) << c.name << " team " << team.team_no;
@@ -102,7 +105,7 @@ TEST(RefusedParlay, ALegThatCannotBeCountedTakesBackTheLegsBeforeIt) {
   std::string sport = "1";
   auto run = run_wagers(office, one_visit(kAcct, {wager}), sport);
   ASSERT_FALSE(run.script_ended);
-  EXPECT_NE(run.transcript.find("Game Action Full .. Wager Not Taken"), std::string::npos);
+  EXPECT_THAT(run.transcript, HasSubstr("Game Action Full .. Wager Not Taken"));
   EXPECT_FALSE(office.has_cust(wager_key(kAcct, kEntryDate, Sport('1'), 501, 1)));
   LineRecord lakers = team_of(office, '1', 501), knicks = team_of(office, '1', 503);
   EXPECT_EQ(lakers.get(line::parlay_handle), 40);
@@ -121,7 +124,7 @@ TEST(RefusedParlay, ARoundRobinStoppedAtARecordKeepsOnlyTheSharesOfThoseWritten)
   auto run = run_with_digits_taken(office, round_robin({{'1', 501, '0'}, {'1', 503, '0'}, {'3', 102, '0'}}, 100, 'N'),
                                    '1', 503);
   ASSERT_FALSE(run.script_ended);
-  EXPECT_NE(run.transcript.find("Max.# Bets/Team"), std::string::npos);
+  EXPECT_THAT(run.transcript, HasSubstr("Max.# Bets/Team"));
   EXPECT_TRUE(office.has_cust(wager_key(kAcct, kEntryDate, Sport('1'), 501, 1)));
   EXPECT_TRUE(office.has_cust(wager_key(kAcct, kEntryDate, Sport('1'), 501, 2)));
   EXPECT_EQ(office.cust(wager_key(kAcct, kEntryDate, Sport('1'), 503, 1)).get(cust::wager_type), "STR")

@@ -54,7 +54,7 @@ TEST(StraightEntry, EachKindWritesItsRecordAndAddsToItsTeam) {
     open_entry_office(office);
     std::string sport = "1";
     auto run = run_wagers(office, one_visit(c.acct_no, {c.wager}), sport);
-    ASSERT_FALSE(run.script_ended) << c.comment;
+    EXPECT_FALSE(run.script_ended) << c.comment;
     CustRecord wager = wager_of(office, c.acct_no, c.sport, c.team_no);
     EXPECT_EQ(wager.get(cust::wager_type), c.type) << c.comment;
     EXPECT_EQ(wager.get(cust::team_count), 0) << c.comment;
@@ -107,7 +107,7 @@ TEST(StraightEntry, LineChangeMovesBothTeamsOfTheGame) {
     std::string sport = "1";
     Typed wager{"1", {c.sport}, std::to_string(c.team_no), "20", "5", c.typed_line, "7"};
     auto run = run_wagers(office, one_visit(1001, {wager}), sport);
-    ASSERT_FALSE(run.script_ended) << c.comment;
+    EXPECT_FALSE(run.script_ended) << c.comment;
     LineRecord team = team_of(office, c.sport, c.team_no);
     LineRecord partner = team_of(office, c.sport, c.team_no % 2 ? c.team_no + 1 : c.team_no - 1);
     EXPECT_EQ(team.get(line::cur_line_slot), c.team_slot) << c.comment;
@@ -190,11 +190,12 @@ TEST(StraightEntry, ALineOrTotalTypedBeyondItsFieldIsAskedAgain) {
        "a parlay's own line: asked again too, the schedule untouched"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.comment);
     TestOffice office;
     open_entry_office(office);
     std::string sport = "1";
     auto run = run_wagers(office, one_visit(1001, {c.wager}), sport);
-    ASSERT_FALSE(run.script_ended) << c.comment;
+    EXPECT_FALSE(run.script_ended) << c.comment;
     auto accepts = accepts_of(run.transcript);
     ASSERT_GT(accepts.size(), std::size_t(c.refused_at)) << c.comment;
     EXPECT_EQ(accepts[c.refused_at - 1], c.wait) << c.comment;
@@ -307,7 +308,7 @@ TEST(StraightEntry, RefusalsAskAgainWithoutWriting) {
     open_entry_office(office);
     std::string sport = "1";
     auto run = run_wagers(office, c.typed, sport);
-    ASSERT_FALSE(run.script_ended) << c.comment;
+    EXPECT_FALSE(run.script_ended) << c.comment;
     EXPECT_EQ(accepts_of(run.transcript), c.accepts) << c.comment;
     EXPECT_EQ(rows_at_accept_of(run.transcript, c.message_at)[18], row_of({{13, c.message}})) << c.comment;
   }

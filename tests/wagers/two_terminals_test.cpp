@@ -4,15 +4,11 @@
 // lost to a counter read before the other terminal's write, no sequence digit taken twice.
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <fstream>
 
 #include "support/office_fixtures.h"
+#include "support/process.h"
 #include "support/wager_entry.h"
-
-extern char** environ;
 
 namespace tb::testing {
 namespace {
@@ -38,21 +34,9 @@ Typed day_at(const Terminal& terminal) {
   return day_of_visits(visits);
 }
 
-pid_t start_wagers(const std::filesystem::path& db, const std::filesystem::path& script) {
-  std::vector<std::string> args = {TALLYBOOK_BINARY, "--db", db.string(), "--script", script.string(),
-                                   "wagers", "  ", std::string(kEntryDate), "1"};
-  std::vector<char*> argv;
-  for (auto& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, TALLYBOOK_BINARY, nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  return pid;
-}
-
-int exit_status(pid_t pid) {
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+Command wagers_on(const std::filesystem::path& db, const std::filesystem::path& script) {
+  return {.args = {TALLYBOOK_BINARY, "--db", db.string(), "--script", script.string(), "wagers", "  ",
+                   std::string(kEntryDate), "1"}};
 }
 
 TEST(TwoTerminals, EveryStakeIsCountedAndEveryWagerKeptUnderItsOwnKey) {
@@ -66,12 +50,11 @@ TEST(TwoTerminals, EveryStakeIsCountedAndEveryWagerKeptUnderItsOwnKey) {
     std::ofstream out(scripts[i++]);
     for (const std::string& line : day_at(terminal)) out << line << '\n';
   }
-  pid_t a = start_wagers(office.db_path(), scripts[0]);
-  pid_t b = start_wagers(office.db_path(), scripts[1]);
-  ASSERT_GT(a, 0);
-  ASSERT_GT(b, 0);
-  EXPECT_EQ(exit_status(a), 0);
-  EXPECT_EQ(exit_status(b), 0);
+  Process a(wagers_on(office.db_path(), scripts[0]));
+  Process b(wagers_on(office.db_path(), scripts[1]));
+  const Ended first_ended = a.wait(), second_ended = b.wait();
+  EXPECT_EQ(first_ended.status, 0) << first_ended.output;
+  EXPECT_EQ(second_ended.status, 0) << second_ended.output;
 
   Amount straights = kAccounts * kStraightsPerVisit;
   LineRecord lakers = office.line(line_key(Sport('1'), kEntryDate, 501));

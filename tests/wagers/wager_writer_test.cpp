@@ -316,7 +316,7 @@ TEST(WagerWriter, AScriptEndedBetweenLegsLeavesEveryTeamAndTheWagerFileAsTheyWer
     script.insert(script.end(), c.typed.begin(), c.typed.begin() + c.answers_kept);
     std::string sport = "1";
     auto run = run_wagers(office, script, sport);
-    ASSERT_TRUE(run.script_ended) << c.comment;
+    EXPECT_TRUE(run.script_ended) << c.comment;
     EXPECT_EQ(records_of(office.office(), kLineFileKind), teams_before) << c.comment;
     EXPECT_EQ(records_of(office.office(), kCustFileKind), wagers_before) << c.comment;
   }

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <system_error>
 #include <utility>
 
 #include "common/records/office_files.h"
@@ -34,11 +33,6 @@ void create_owner_only(const std::filesystem::path& path) {
   if (errno == EEXIST)
     throw OfficeError("an office or other file already exists at " + path.string() + ": it is never touched");
   throw OfficeError("cannot create " + path.string() + ": " + std::strerror(errno));
-}
-
-void remove_office_files(const std::filesystem::path& path) {
-  std::error_code ec;
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path.string() + suffix, ec);
 }
 
 }  // namespace tb

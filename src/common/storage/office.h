@@ -6,18 +6,27 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "common/storage/storage_engine.h"
 #include "common/storage/storage_error.h"
 
 namespace tb {
 
-// Removes an office's file with its journal files (a new office that could not be filled).
+// Removes a new office that could not be filled: an office file with its journal files, or
+// the files of an office on a server.
 void remove_office_files(const std::filesystem::path& path);
+// Whether `office` names an office on a database server (a postgresql:// URI or a libpq
+// connection string) rather than an office file.
+bool names_a_server(const std::filesystem::path& office);
 // Makes an empty file at `path`, readable by its owner only (an office holds customer names
 // and balances; the engine gives its journal files the same permissions). Refuses, with
 // an OfficeError, when anything stands at the path.
 void create_owner_only(const std::filesystem::path& path);
+
+// The engine that keeps the office at `path`, opened on it (Office::open's): for a test
+// engine that stands in front of it.
+std::unique_ptr<StorageEngine> open_office_engine(const std::filesystem::path& path);
 
 class Office {
  public:
@@ -34,6 +43,9 @@ class Office {
   ~Office();
 
   const std::filesystem::path& path() const { return path_; }
+  // The office as the operator is shown it: its file's full path, or the server and
+  // database that keep it (never a password).
+  std::string where() const;
   // Called when a unit of work has waited its while for another terminal to finish writing:
   // the operator is told and answers, and the unit waits again. Without it a unit waits on.
   void when_files_busy(std::function<void()> tell_operator) { engine_->when_files_busy(std::move(tell_operator)); }
