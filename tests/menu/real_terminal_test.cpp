@@ -258,11 +258,11 @@ TEST(RealTerminal, DemoOfficeMenuIntoWagerEntryTakesAStraightBet) {
 // wager choice shows the day's board over the entry screen, which 9 puts back as it stood.
 TEST(RealTerminal, DemoOfficeWagerEntryReadsBackTheRiskAndShowsTheBoard) {
   TestOffice scratch;
-  const std::string tallybook = demo_office_command(scratch);
+  make_demo_office(scratch);
   ASSERT_FALSE(HasFailure()) << "init --demo";
   TmuxPane tmux(scratch.folder());
   std::string why;
-  ASSERT_TRUE(tmux.start(tallybook + "; echo tallybook-ended $?; sleep 60", why))
+  ASSERT_TRUE(tmux.start(demo_tallybook(scratch), why))
       << "tmux cannot start a session here: " << why;
 
   tmux.wait_for("Function ?");
