@@ -4,12 +4,13 @@ namespace tb {
 namespace {
 
 // Rows 3, 6, 17 (left of the choice at column 71) and 21: wager entry writes none of these
-// places; its entry lines are rows 7 to 14 and its account line row 22.
+// places; its entry lines are rows 7 to 14 and its account line row 22. From the menu, 8 at
+// the choice shows the day's board (the menu hands wager entry the board with its call).
 constexpr FormText kWagerEntryTexts[] = {
     {3, 56, "Schedule Date", Emphasis::kBright},
     {6, 2, "SP"}, {6, 9, "TM#"}, {6, 16, "TEAM NAME"}, {6, 28, "TYP"}, {6, 34, "AMOUNT"},
     {6, 42, "#"}, {6, 44, "PT"}, {6, 48, "OU"}, {6, 54, "LINE"}, {6, 62, "TOTAL"}, {6, 69, "TIME"},
-    {17, 9, "1=Straight 2=Total 3=Parlay 4=Teaser 5=Round Robin 9=Recap", Emphasis::kBright},
+    {17, 3, "1=Straight 2=Total 3=Parlay 4=Teaser 5=Round Robin 8=Board 9=Recap", Emphasis::kBright},
     {21, 13, "ACCT"}, {21, 22, "NAME"}, {21, 34, "YTD"}, {21, 43, "BALANCE"}, {21, 57, "LAST ACT."},
 };
 constexpr CallerForm kWagerEntry{kWagerEntryTexts};

@@ -11,6 +11,7 @@
 #include "menu/caller_forms.h"
 #include "menu/menu_screen.h"
 #include "menu/schedule_default.h"
+#include "menu/sport_question.h"
 
 namespace tb {
 namespace {
@@ -50,29 +51,6 @@ void ask_schedule_date(Terminal& t, MenuState& state) {
   const std::string typed = accept_digits(t, kMessageRow, 17, 6, state.sched_date);
   if (typed != state.sched_date) state.date_is_latest_on_file = false;
   state.sched_date = typed;
-}
-
-// "1=NBA 2=NCAA HOOPS ... 7=HOCKEY": the codes the sport question takes.
-std::string sport_codes() {
-  std::string codes;
-  for (Sport sport : kSports) {
-    if (!codes.empty()) codes += ' ';
-    codes += std::string(1, sport.code()) + "=" + std::string(sport.name());
-  }
-  return codes;
-}
-
-void ask_sport(Terminal& t, MenuState& state) {
-  clear_message(t);
-  t.put(kMessageRow, 1, "Sport ?", Emphasis::kBright);
-  t.put(kMessageRow, 12, sport_codes());
-  for (;;) {
-    const char sport = accept_answer(t, kMessageRow, 9, state.sport);
-    if (Sport(sport).is_known()) {
-      state.sport = sport;
-      return;
-    }
-  }
 }
 
 bool takes(const Program& program, Parameter parameter) {
@@ -118,7 +96,7 @@ std::string print_note(const std::optional<PrintedJob>& before, const std::optio
 void run_function(Platform& platform, const Chosen& chosen, MenuState& state) {
   for (Ask ask : chosen.function->asks) {
     if (ask == Ask::kScheduleDate) ask_schedule_date(platform.terminal, state);
-    if (ask == Ask::kSport) ask_sport(platform.terminal, state);
+    if (ask == Ask::kSport) state.sport = ask_sport(platform.terminal, state.sport);
   }
   CallParameters params = parameters(platform, chosen, state);
   const std::optional<PrintedJob> job_before = platform.printer.last_job();
@@ -126,6 +104,7 @@ void run_function(Platform& platform, const Chosen& chosen, MenuState& state) {
   const CallerForm form(form_texts);
   Platform called = platform;
   called.form = form_texts.empty() ? nullptr : &form;
+  called.board = [&platform](std::string_view sched_date, Sport sport) { board_over_screen(platform, sched_date, sport); };
   chosen.program->call(called, params);
   if (takes(*chosen.program, Parameter::kSport) && !params.sport.empty()) state.sport = params.sport[0];
   // A function that prints says so either way; any other only when it printed (setup's

@@ -1,5 +1,6 @@
 #include "settle/score_loading.h"
 
+#include "common/records/final_score.h"
 #include "common/records/team_pairing.h"
 
 namespace tb::settle {
@@ -7,12 +8,6 @@ namespace {
 
 constexpr int kCountDigits = 3;  // the count of games shown keeps three digits
 constexpr std::string_view kLeadingScoreRecord = "1000000000";
-
-// A team's final score as three characters: baseball keeps two digits behind a "0".
-std::string score_of(const LineRecord& team) {
-  if (Sport::of(team.get(line::sport_code)).is_baseball()) return std::string(1, '0').append(team.raw(line::baseball_score));
-  return std::string(team.raw(line::final_score));
-}
 
 bool is_odd_team_of_date(const LineRecord& team, std::string_view run_date) {
   return team.get(line::sched_date) == run_date && is_odd_team(team.get(line::team_no));
@@ -31,14 +26,12 @@ int rebuild_score_file(LineFile& lines, ScoreFile& scores, std::string_view run_
       // The next record is the opponent, taken without checking its number; a game
       // whose opponent is missing at the end of the file is dropped.
       if (!lines.read_next(opponent).is_ok()) break;
-      std::string first = score_of(team), second = score_of(opponent);
-      // Compared as characters: spaces are not greater than "000" either.
-      if (first <= "000" && second <= "000") continue;
+      if (!has_final_score(team, opponent)) continue;
       ScoreRecord game;
       game.put_raw(score::sport_code, team.raw(line::sport_code));
       game.put_raw(score::team_no, team.raw(line::team_no));
-      game.put_raw(score::first_team_score, first);
-      game.put_raw(score::second_team_score, second);
+      game.put_raw(score::first_team_score, score_file_score(team));
+      game.put_raw(score::second_team_score, score_file_score(opponent));
       if (scores.write(game).is_ok()) count = int(keep_low_order_digits(count + 1, kCountDigits));
     }
   }

@@ -13,9 +13,9 @@
 namespace tb::wagers {
 namespace {
 
-void until_written(EntryDialog& dialog) {
+void until_written(EntryDialog& dialog, const WagerValue& wager) {
   for (;;) {
-    const FunctionKey key = ask_function_key(dialog);
+    const FunctionKey key = ask_function_key(dialog, wager);
     if (key == FunctionKey::kNextEntry || key == FunctionKey::kRecapAndExit) return;
   }
 }
@@ -41,7 +41,7 @@ AfterWager enter_baseball_straight(EntrySession& session, FirstLeg& leg) {
   show_type(dialog, baseball_side_type(wager.condition));
   wager.stake = accept_stake(dialog);
   team.pitchers = pitchers_required(listed, wager.condition);
-  until_written(dialog);
+  until_written(dialog, wager);
   return write_single_wager(session, wager, leg);
 }
 
@@ -51,7 +51,7 @@ AfterWager enter_baseball_total(EntrySession& session, FirstLeg& leg) {
   WagerValue wager = single_wager(session, leg, WagerKind::kBaseballTotal);
   WagerTeam& team = wager.teams.front();
   team.taken_at = leg.team.get(line::bb_total(current_bb_total_slot(leg.team)));
-  int price_entry = current_total_price(leg.team);
+  int price_entry = current_total_price_entry(leg.team);
   Amount posted_price = leg.team.get(line::total_price(price_entry));
   int posted_side = int(leg.team.get(line::total_price_side(price_entry)));
   dialog.terminal.put(dialog.entry_line, entry_col::kTotal, baseball_total_form(team.taken_at));
@@ -66,7 +66,7 @@ AfterWager enter_baseball_total(EntrySession& session, FirstLeg& leg) {
   team.price = price_for_side(posted_price, posted_side, team.side == Side::kOver ? 1 : 2);
   put_price(dialog, team.price);
   team.pitchers = pitchers_required(listed, wager.condition);
-  until_written(dialog);
+  until_written(dialog, wager);
   return write_single_wager(session, wager, leg);
 }
 

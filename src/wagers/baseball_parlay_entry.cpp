@@ -25,7 +25,8 @@ WagerTeam baseball_leg(EntrySession& session, const LineRecord& team) {
   return leg;
 }
 
-// Only another baseball team on file is a further leg; anything else is asked again.
+// Only another baseball team on file, its game not scored, is a further leg; anything else
+// is asked again.
 LineRecord further_leg_team(EntrySession& session) {
   EntryDialog& dialog = session.dialog;
   for (;;) {
@@ -34,7 +35,10 @@ LineRecord further_leg_team(EntrySession& session) {
     if (sport.is_baseball()) {
       int team_no = accept_team_no(dialog);
       LineRecord team;
-      if (session.files.lines.read(line_key(sport, session.files.sched_date, team_no), team).is_ok()) return team;
+      if (session.files.lines.read(line_key(sport, session.files.sched_date, team_no), team).is_ok()) {
+        if (!game_scored_told(session, team)) return team;
+        continue;
+      }
     }
     show(dialog.terminal, message::kInvalidSport);
   }
@@ -42,9 +46,9 @@ LineRecord further_leg_team(EntrySession& session) {
 
 // The function keys of a leg: baseball changes no price here, so only 7 (or, on the last
 // leg, any key) goes on.
-void until_confirmed(EntryDialog& dialog, bool last) {
+void until_confirmed(EntryDialog& dialog, const WagerValue& read_back, bool last) {
   for (;;) {
-    const FunctionKey key = ask_function_key(dialog);
+    const FunctionKey key = ask_function_key(dialog, read_back);
     if (key == FunctionKey::kNextEntry ||
         (last && key != FunctionKey::kChangeLineOrTotal && key != FunctionKey::kOverlayOdds))
       return;
@@ -60,7 +64,9 @@ AfterWager enter_baseball_parlay(EntrySession& session, FirstLeg& first, int tea
   wager.team_count = team_count;
   WagerTeam first_leg = baseball_leg(session, first.team);
   wager.stake = accept_stake(dialog);
-  until_confirmed(dialog, false);
+  WagerValue with_first = wager;
+  with_first.teams.push_back(first_leg);
+  until_confirmed(dialog, with_first, false);
   ++dialog.entry_line;
   if (WriteOutcome counted = confirm_leg(session, wager, first_leg); counted != WriteOutcome::kWritten)
     return after_wager(dialog, counted);
@@ -71,7 +77,7 @@ AfterWager enter_baseball_parlay(EntrySession& session, FirstLeg& first, int tea
     if (WriteOutcome counted = confirm_leg(session, wager, baseball_leg(session, team));
         counted != WriteOutcome::kWritten)
       return after_wager(dialog, counted);
-    until_confirmed(dialog, last);
+    until_confirmed(dialog, wager, last);
     if (!last) ++dialog.entry_line;
   }
   return write_multi_team(session, wager, first);

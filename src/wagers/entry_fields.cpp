@@ -5,6 +5,7 @@
 #include "common/screen/field_entry.h"
 #include "common/records/wager_figures.h"
 #include "wagers/entry_messages.h"
+#include "wagers/risk_line.h"
 
 namespace tb::wagers {
 namespace {
@@ -103,8 +104,9 @@ Side ask_side_over_under(EntryDialog& dialog) {
   }
 }
 
-FunctionKey ask_function_key(EntryDialog& dialog) {
+FunctionKey ask_function_key(EntryDialog& dialog, const WagerValue& read_back) {
   show_prompt(dialog.terminal, menu::kFunctionKeys);
+  show_risk_and_win(dialog, read_back);
   dialog.function_key = FunctionKey(
       accept_number(dialog.terminal, kPromptRow, menu::kFunctionKeysCol, 1, Amount(dialog.function_key)));
   clear_message_line(dialog.terminal);

@@ -32,8 +32,9 @@ Side ask_over_under(EntryDialog& dialog);
 // "0=Side 1=Over 2=Under" until 0, 1 or 2.
 Side ask_side_over_under(EntryDialog& dialog);
 
-// The function keys on the prompt line and the digit typed; the message line cleared.
-FunctionKey ask_function_key(EntryDialog& dialog);
+// The function keys on the prompt line and the digit typed; the message line cleared. From
+// the menu, what `read_back` risks and wins stands under them.
+FunctionKey ask_function_key(EntryDialog& dialog, const WagerValue& read_back);
 
 // "Enter New Line:" and "Enter New Total:" on the message line, and the value typed; one
 // beyond its field (a line past 99.9, a total past 999.9) is refused and typed again.

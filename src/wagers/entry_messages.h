@@ -35,6 +35,8 @@ inline constexpr EntryMessage kLineTooLarge{{{{13, "Line Too Large", kAlert}, {2
 inline constexpr EntryMessage kTotalTooLarge{{{{13, "Total Too Large", kAlert}, {29, "... Re-Enter", kBright}}}, 42};
 // A counter of the game that the stake would carry past its digits: nothing is written.
 inline constexpr EntryMessage kActionTooLarge{{{{13, "Game Action Full .. Wager Not Taken", kAlert}}}, 50};
+// The game of a team has its final score on file: nothing of the wager is written.
+inline constexpr EntryMessage kGameScored{{{{13, "Game Has Final Score .. Wager Not Taken", kAlert}}}, 54};
 // Another terminal holds the office's files longer than the wait: the unit is tried again.
 }  // namespace message
 

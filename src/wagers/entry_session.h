@@ -59,8 +59,18 @@ struct EntryListItem {
 
 inline constexpr int kLineBeforeFirstLeg = 6;
 
-// The wager choice typed at row 17; any other digit is asked again.
-enum class WagerChoice { kStraight = 1, kTotal = 2, kParlay = 3, kTeaser = 4, kRoundRobin = 5, kRecap = 9 };
+// The wager choice typed at row 17; any other digit is asked again. 8 shows the day's board
+// where the caller offers one (the office menu), and is asked again like any other digit
+// when wager entry is called directly.
+enum class WagerChoice {
+  kStraight = 1,
+  kTotal = 2,
+  kParlay = 3,
+  kTeaser = 4,
+  kRoundRobin = 5,
+  kBoard = 8,
+  kRecap = 9
+};
 
 // The function keys offered on the prompt line after a stake; any other digit typed keeps
 // its value and shows the keys again (on a parlay's last leg it finishes the wager).
@@ -74,11 +84,12 @@ enum class FunctionKey : int {
 
 // The dialog: what the operator sees and types, no file.
 struct EntryDialog {
-  EntryDialog(Terminal& terminal, const CallerForm* form, std::string& sport_param)
-      : terminal(terminal), form(form), sport_param(sport_param) {}
+  EntryDialog(Terminal& terminal, const CallerForm* form, const BoardHook& board, std::string& sport_param)
+      : terminal(terminal), form(form), board(board), sport_param(sport_param) {}
 
   Terminal& terminal;
   const CallerForm* form;    // the caller's, none when called directly
+  const BoardHook& board;    // the caller's day's board, empty when called directly
   std::string& sport_param;  // the caller's sport code, edited on every entry line
   std::string date_text;     // YY/MM/DD
   Amount choice = 0;         // the wager choice's field as typed
@@ -91,7 +102,8 @@ struct EntryDialog {
 
 struct EntrySession {
   EntrySession(Platform& platform, std::string& sport_param)
-      : files(platform.office, platform.clock, platform.who), dialog(platform.terminal, platform.form, sport_param) {}
+      : files(platform.office, platform.clock, platform.who),
+        dialog(platform.terminal, platform.form, platform.board, sport_param) {}
 
   EntryFiles files;
   EntryDialog dialog;

@@ -48,7 +48,7 @@ bool change_line_of_game(EntryFiles& files, Sport sport, int team_no, Amount new
 
 bool change_total_of_game(EntryFiles& files, Sport sport, int team_no, Amount new_total) {
   return change_in_one_unit(files, sport, team_no, new_total, set_total,
-                     [](const LineRecord& team) { return current_total(team); });
+                     [](const LineRecord& team) { return shown_total(team); });
 }
 
 }  // namespace tb::wagers

@@ -6,6 +6,7 @@
 #include "wagers/entry_fields.h"
 #include "common/records/wager_figures.h"
 #include "wagers/entry_messages.h"
+#include "wagers/scored_game.h"
 #include "wagers/wager_writer.h"
 
 namespace tb::wagers {
@@ -54,6 +55,14 @@ bool sport_has_odds(EntrySession& session, Sport sport) {
   return false;
 }
 
+bool game_scored_told(EntrySession& session, const LineRecord& team) {
+  if (!game_has_final_score(session.files.lines, session.files.sched_date, Sport::of(team.get(line::sport_code)),
+                            int(team.get(line::team_no))))
+    return false;
+  show_and_wait(session.dialog.terminal, message::kGameScored);
+  return true;
+}
+
 std::optional<FirstLeg> first_leg_step(EntrySession& session, WagerChoice choice, int team_count) {
   EntryDialog& dialog = session.dialog;
   EntryFiles& files = session.files;
@@ -85,6 +94,10 @@ std::optional<FirstLeg> first_leg_step(EntrySession& session, WagerChoice choice
   dialog.entry_list.push_back({leg.sport, leg.team_no, kNotWritten});
   if (!files.lines.read(line_key(leg.sport, files.sched_date, leg.team_no), leg.team).is_ok()) {
     show(terminal, message::kInvalidTeam);
+    --dialog.entry_line;
+    return std::nullopt;
+  }
+  if (game_scored_told(session, leg.team)) {
     --dialog.entry_line;
     return std::nullopt;
   }

@@ -21,6 +21,10 @@ struct FirstLeg {
 // when entry started has none, and the operator is told which record to restore.
 bool sport_has_odds(EntrySession& session, Sport sport);
 
+// A team whose game has its final score on file takes no wager: the operator is told as
+// soon as the team is typed (and any key waited for), before anything else is asked.
+bool game_scored_told(EntrySession& session, const LineRecord& team);
+
 // Nothing when the wager choice is to be asked again (the message was shown).
 std::optional<FirstLeg> first_leg_step(EntrySession& session, WagerChoice choice, int team_count);
 

@@ -8,29 +8,26 @@ struct SlotKind {
   int most;
   std::string_view placeholder;
   DigitsField current, used;
+  int (*current_slot)(const LineRecord&);
   std::string_view (*raw)(const LineRecord&, int);
   Amount (*value)(const LineRecord&, int);
   void (*store)(LineRecord&, int, Amount);
 };
 
 const SlotKind kLines{
-    int(line::kLineSlots), line::kNoLine, line::cur_line_slot, line::line_slots_used,
+    int(line::kLineSlots), line::kNoLine, line::cur_line_slot, line::line_slots_used, current_line_slot,
     [](const LineRecord& r, int k) { return r.raw(line::slot_line(k)); },
     [](const LineRecord& r, int k) { return r.get(line::slot_line(k)); },
     [](LineRecord& r, int k, Amount v) { r.set(line::slot_line(k), v); },
 };
 const SlotKind kTotals{
-    int(line::kTotalSlots), line::kNoTotal, line::cur_total_slot, line::total_slots_used,
+    int(line::kTotalSlots), line::kNoTotal, line::cur_total_slot, line::total_slots_used, current_total_slot,
     [](const LineRecord& r, int k) { return r.raw(line::slot_total(k)); },
     [](const LineRecord& r, int k) { return r.get(line::slot_total(k)); },
     [](LineRecord& r, int k, Amount v) { r.set(line::slot_total(k), v); },
 };
 
-int slot_in(const LineRecord& team, DigitsField current, std::size_t slots) {
-  int k = int(team.get(current));
-  return k >= 1 && k <= int(slots) ? k : 1;
-}
-int current_slot(const LineRecord& team, const SlotKind& kind) { return slot_in(team, kind.current, kind.most); }
+int current_slot(const LineRecord& team, const SlotKind& kind) { return kind.current_slot(team); }
 
 SlotChange set_slot(LineRecord& team, const SlotKind& kind, Amount value) {
   int current = current_slot(team, kind);
@@ -71,15 +68,7 @@ int slot_for_total(LineRecord& team, Amount total) { return slot_for(team, kTota
 SlotChange set_line(LineRecord& team, Amount line) { return set_slot(team, kLines, line); }
 SlotChange set_total(LineRecord& team, Amount total) { return set_slot(team, kTotals, total); }
 
-Amount current_line(const LineRecord& team) { return kLines.value(team, current_slot(team, kLines)); }
-Amount current_total(const LineRecord& team) { return kTotals.value(team, current_slot(team, kTotals)); }
-
-int current_line_slot(const LineRecord& team) { return current_slot(team, kLines); }
-int current_total_slot(const LineRecord& team) { return current_slot(team, kTotals); }
-int current_ml_slot(const LineRecord& team) { return slot_in(team, line::cur_ml_slot, line::kMoneyLineSlots); }
-int current_bb_total_slot(const LineRecord& team) {
-  return slot_in(team, line::cur_bb_total_slot, line::kBaseballTotalSlots);
-}
-int current_total_price(const LineRecord& team) { return slot_in(team, line::cur_total_price, line::kTotalPrices); }
+Amount shown_line(const LineRecord& team) { return kLines.value(team, current_slot(team, kLines)); }
+Amount shown_total(const LineRecord& team) { return kTotals.value(team, current_slot(team, kTotals)); }
 
 }  // namespace tb::wagers

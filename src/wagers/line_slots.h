@@ -4,7 +4,7 @@
 // lines and 4 totals.
 #pragma once
 
-#include "common/records/line_record.h"
+#include "common/records/current_offer.h"
 
 namespace tb::wagers {
 
@@ -27,16 +27,10 @@ SlotChange set_total(LineRecord& team, Amount total);
 int slot_for_line(LineRecord& team, Amount line);
 int slot_for_total(LineRecord& team, Amount total);
 
-// The line and the total now current (the placeholders read as their numbers).
-Amount current_line(const LineRecord& team);
-Amount current_total(const LineRecord& team);
-
-// The current slots; a slot digit outside the slots there are counts as the first, so a
-// damaged digit can never reach the bytes of another field.
-int current_line_slot(const LineRecord& team);
-int current_total_slot(const LineRecord& team);
-int current_ml_slot(const LineRecord& team);        // baseball
-int current_bb_total_slot(const LineRecord& team);  // baseball
-int current_total_price(const LineRecord& team);    // baseball
+// The line and the total that wager entry shows and takes a wager at: those of the current
+// slots (current_offer.h, where the board reads them too), the placeholders read as their
+// numbers.
+Amount shown_line(const LineRecord& team);
+Amount shown_total(const LineRecord& team);
 
 }  // namespace tb::wagers

@@ -18,6 +18,7 @@ Odds parlay_odds(const SportOdds& odds, int team_count) {
 WriteOutcome confirm_leg(EntrySession& session, WagerValue& wager, const WagerTeam& leg) {
   WriteOutcome outcome = session.files.writer().can_count(wager, leg);
   if (outcome == WriteOutcome::kActionFull) show_and_wait(session.dialog.terminal, message::kActionTooLarge);
+  if (outcome == WriteOutcome::kGameScored) show_and_wait(session.dialog.terminal, message::kGameScored);
   if (outcome != WriteOutcome::kWritten) return outcome;
   wager.teams.push_back(leg);
   check_imbalance(session, wager, wager.teams.back(), Counted::kInHand);
@@ -34,6 +35,7 @@ AfterWager write_multi_team(EntrySession& session, const WagerValue& wager, cons
   const Written written = session.files.writer().write(wager);
   if (written.outcome == WriteOutcome::kBetsPerTeamFull) show_and_wait(dialog.terminal, message::kMaxBetsPerTeam);
   if (written.outcome == WriteOutcome::kActionFull) show_and_wait(dialog.terminal, message::kActionTooLarge);
+  if (written.outcome == WriteOutcome::kGameScored) show_and_wait(dialog.terminal, message::kGameScored);
   if (written.outcome == WriteOutcome::kWritten || written.outcome == WriteOutcome::kWrittenTeamMissing)
     dialog.entry_list[first.list_index].seq = written.wager_seq;
   return after_wager(dialog, written.outcome);

@@ -33,14 +33,17 @@ Sport further_leg_sport(EntryDialog& dialog, Sport first) {
   }
 }
 
-// The further leg's team, asked from the sport again until it is on file.
+// The further leg's team, asked from the sport again until it is on file and its game not
+// scored.
 LineRecord further_leg_team(EntrySession& session, Sport first) {
   for (;;) {
     Sport sport = further_leg_sport(session.dialog, first);
     int team_no = accept_team_no(session.dialog);
     LineRecord team;
-    if (session.files.lines.read(line_key(sport, session.files.sched_date, team_no), team).is_ok()) return team;
-    show(session.dialog.terminal, message::kInvalidSport);
+    if (!session.files.lines.read(line_key(sport, session.files.sched_date, team_no), team).is_ok())
+      show(session.dialog.terminal, message::kInvalidSport);
+    else if (!game_scored_told(session, team))
+      return team;
   }
 }
 
@@ -63,13 +66,13 @@ WriteOutcome further_leg(EntrySession& session, WagerValue& wager, bool last) {
   WagerTeam leg = wager_team(team);
   show_team_name(dialog, team);
   if (!teaser) leg.side = ask_side_over_under(dialog);
-  Amount line = current_line(team), total = current_total(team);
+  Amount line = shown_line(team), total = shown_total(team);
   leg.taken_at = leg.counted_at = leg.side == Side::kSide ? line : total;
   show_position(dialog, leg.side, line, total);
   if (!teaser && leg.side == Side::kSide && line == 0) show_marker(dialog, "P ");
   if (WriteOutcome counted = confirm_leg(session, wager, leg); counted != WriteOutcome::kWritten) return counted;
   for (;;) {
-    const FunctionKey key = ask_function_key(dialog);
+    const FunctionKey key = ask_function_key(dialog, wager);
     if (key == FunctionKey::kChangeLineOrTotal) change_leg(dialog, wager.teams.back());
     else if (last || key == FunctionKey::kNextEntry) return WriteOutcome::kWritten;
   }
@@ -81,7 +84,7 @@ AfterWager enter_parlay_or_teaser(EntrySession& session, FirstLeg& first, WagerC
   EntryDialog& dialog = session.dialog;
   const bool teaser = choice == WagerChoice::kTeaser;
   show_type(dialog, teaser ? wager_type::kTeaser : wager_type::kParlay);
-  Amount line = current_line(first.team), total = current_total(first.team);
+  Amount line = shown_line(first.team), total = shown_total(first.team);
   show_line(dialog, line);
   if (!teaser) show_total(dialog, total);
   WagerValue wager = session.files.new_wager(teaser ? WagerKind::kTeaser : WagerKind::kParlay);
@@ -97,7 +100,9 @@ AfterWager enter_parlay_or_teaser(EntrySession& session, FirstLeg& first, WagerC
   wager.lay_odds = paid.lay10;
   wager.take_odds = paid.take;
   for (;;) {
-    const FunctionKey key = ask_function_key(dialog);
+    WagerValue read_back = wager;
+    read_back.teams.push_back(leg);
+    const FunctionKey key = ask_function_key(dialog, read_back);
     if (key == FunctionKey::kNextEntry) break;
     if (key == FunctionKey::kChangeLineOrTotal) change_leg(dialog, leg);
   }

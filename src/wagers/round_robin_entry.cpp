@@ -11,6 +11,7 @@
 #include "wagers/leg_step.h"
 #include "wagers/line_slots.h"
 #include "wagers/multi_team_wager.h"
+#include "wagers/risk_line.h"
 #include "wagers/round_robin.h"
 #include "wagers/wager_writer.h"
 
@@ -31,7 +32,8 @@ int ask_games(EntryDialog& dialog) {
 }
 
 // One game on its row, as a team of the parlays it heads or joins; nothing when its sport
-// is not one a round robin takes or has no odds.
+// is not one a round robin takes or has no odds. A team not on file, or whose game is
+// scored, is asked again on the same row.
 std::optional<WagerTeam> ask_game(EntrySession& session) {
   EntryDialog& dialog = session.dialog;
   for (;;) {
@@ -49,9 +51,10 @@ std::optional<WagerTeam> ask_game(EntrySession& session) {
       show(dialog.terminal, message::kInvalidTeam);
       continue;
     }
+    if (game_scored_told(session, team)) continue;
     WagerTeam game = wager_team(team);
     show_team_name(dialog, team);
-    Amount line = current_line(team), total = current_total(team);
+    Amount line = shown_line(team), total = shown_total(team);
     show_line(dialog, line);
     show_total(dialog, total);
     game.side = ask_side_over_under(dialog);
@@ -92,15 +95,22 @@ WagerValue parlay_of(const EntryFiles& files, const std::vector<WagerTeam>& game
   return wager;
 }
 
+std::vector<WagerValue> parlays_of(const EntryFiles& files, const std::vector<WagerTeam>& games, bool including_all,
+                                   Amount stake) {
+  std::vector<WagerValue> parlays;
+  for (const auto& numbers : round_robin_parlays(int(games.size()), including_all))
+    parlays.push_back(parlay_of(files, games, numbers, stake));
+  return parlays;
+}
+
 // The outcome of the last parlay written or refused.
-WriteOutcome write_parlays(EntrySession& session, const std::vector<WagerTeam>& games, bool including_all,
-                           Amount stake) {
+WriteOutcome write_parlays(EntrySession& session, const std::vector<WagerValue>& parlays) {
   EntryDialog& dialog = session.dialog;
-  for (const auto& numbers : round_robin_parlays(int(games.size()), including_all)) {
-    const WagerValue wager = parlay_of(session.files, games, numbers, stake);
+  for (const WagerValue& wager : parlays) {
     const Written written = session.files.writer().write(wager);
     if (written.outcome == WriteOutcome::kBetsPerTeamFull) show_and_wait(dialog.terminal, message::kMaxBetsPerTeam);
     if (written.outcome == WriteOutcome::kActionFull) show_and_wait(dialog.terminal, message::kActionTooLarge);
+    if (written.outcome == WriteOutcome::kGameScored) show_and_wait(dialog.terminal, message::kGameScored);
     if (written.outcome != WriteOutcome::kWritten && written.outcome != WriteOutcome::kWrittenTeamMissing)
       return written.outcome;
     const WagerTeam& first = wager.teams.front();
@@ -137,10 +147,12 @@ AfterWager enter_round_robin(EntrySession& session) {
   terminal.put(kPromptRow, ask::kTotalWagered.col, ask::kTotalWagered.text, ask::kTotalWagered.emphasis);
   terminal.put(kPromptRow, ask::kTotalWageredCol,
                edit_number(round_robin_total(stake, count, including_all), kTotalWageredEdit));
+  const std::vector<WagerValue> parlays = parlays_of(session.files, games, including_all, stake);
+  show_risk_and_win(dialog, risk_and_win(parlays));
   bool accept = accepted(terminal);
   clear_prompt_line(terminal);
   clear_message_line(terminal);
-  if (accept && write_parlays(session, games, including_all, stake) == WriteOutcome::kAccountGone)
+  if (accept && write_parlays(session, parlays) == WriteOutcome::kAccountGone)
     return AfterWager::kAccountGone;
   return AfterWager::kNextChoice;
 }

@@ -26,6 +26,7 @@ AfterWager write_single_wager(EntrySession& session, const WagerValue& wager, co
     case WriteOutcome::kWrittenTeamMissing: dialog.entry_list[leg.list_index].seq = written.wager_seq; break;
     case WriteOutcome::kBetsPerTeamFull: show_and_wait(dialog.terminal, message::kMaxBetsPerTeam); break;
     case WriteOutcome::kActionFull: show_and_wait(dialog.terminal, message::kActionTooLarge); break;
+    case WriteOutcome::kGameScored: show_and_wait(dialog.terminal, message::kGameScored); break;
     case WriteOutcome::kAccountGone: break;
   }
   if (dialog.entry_line > kLastEntryLineBeforeReset) {

@@ -42,7 +42,7 @@ AfterWager enter_straight_or_total(EntrySession& session, FirstLeg& leg, WagerCh
   EntryDialog& dialog = session.dialog;
   bool straight = choice == WagerChoice::kStraight;
   show_type(dialog, straight ? wager_type::kStraight : wager_type::kTotal);
-  Amount posted = straight ? current_line(leg.team) : current_total(leg.team);
+  Amount posted = straight ? shown_line(leg.team) : shown_total(leg.team);
   if (straight) show_line(dialog, posted);
   else show_total(dialog, posted);
   WagerValue wager = single_wager(session, leg, straight ? WagerKind::kStraight : WagerKind::kTotal);
@@ -58,7 +58,7 @@ AfterWager enter_straight_or_total(EntrySession& session, FirstLeg& leg, WagerCh
     show_marker(dialog, over_under_marker(team.side));
   }
   for (;;) {
-    const FunctionKey key = ask_function_key(dialog);
+    const FunctionKey key = ask_function_key(dialog, wager);
     if (key == FunctionKey::kChangeLineOrTotal) change_line_or_total(session, team, straight);
     else if (key == FunctionKey::kOverlayOdds) overlay_odds(dialog, wager);
     else if (key == FunctionKey::kNextEntry || key == FunctionKey::kRecapAndExit) break;

@@ -3,6 +3,7 @@
 #include "common/records/journal_fields.h"
 #include "common/storage/journal.h"
 #include "wagers/office_unit.h"
+#include "wagers/scored_game.h"
 #include "wagers/stake_counters.h"
 
 namespace tb::wagers {
@@ -50,6 +51,12 @@ std::optional<CustRecord> WagerWriter::write_at_free_seq(const WagerValue& wager
   return record;
 }
 
+bool WagerWriter::any_game_scored(const WagerValue& wager) {
+  for (const WagerTeam& team : wager.teams)
+    if (game_has_final_score(lines_, wager.sched_date, team.sport, team.team_no)) return true;
+  return false;
+}
+
 std::optional<LineRecord> WagerWriter::team_on_file(std::string_view sched_date, const WagerTeam& team) {
   LineRecord record;
   if (!lines_.read(line_key(team.sport, sched_date, team.team_no), record).is_ok()) return std::nullopt;
@@ -77,6 +84,10 @@ Written WagerWriter::write(const WagerValue& wager) {
   run_unit(office_, [&] {
     if (!account_on_file(wager.acct_no)) {
       written.outcome = WriteOutcome::kAccountGone;
+      return false;
+    }
+    if (any_game_scored(wager)) {
+      written.outcome = WriteOutcome::kGameScored;
       return false;
     }
     const std::optional<CustRecord> record = write_at_free_seq(wager);
@@ -107,6 +118,8 @@ WriteOutcome WagerWriter::can_count(const WagerValue& in_hand, const WagerTeam& 
   run_unit(office_, [&] {
     std::optional<LineRecord> team;
     if (!account_on_file(in_hand.acct_no)) outcome = WriteOutcome::kAccountGone;
+    else if (game_has_final_score(lines_, in_hand.sched_date, leg.sport, leg.team_no))
+      outcome = WriteOutcome::kGameScored;
     else if (!(team = team_on_file(in_hand.sched_date, leg)) || !add_wager_in_hand(*team, in_hand) ||
              !add_wager_team(*team, in_hand, leg))
       outcome = WriteOutcome::kActionFull;

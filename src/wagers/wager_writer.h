@@ -4,7 +4,9 @@
 // deleted at another terminal while its wager was typed gets nothing written or counted),
 // finds the free sequence digit and writes the record at it, and reads every team record it
 // adds to again, so that two terminals taking wagers on one game neither write the same key
-// nor lose each other's stakes.
+// nor lose each other's stakes. It refuses the whole wager when the game of any of its teams
+// has its final score on file (entered at another terminal while the wager was typed, or
+// by a caller that asked no one): settlement would pay a result already known.
 //
 // A parlay, teaser or baseball parlay counts nothing while its legs are typed: the teams
 // confirmed so far stay in hand in its value until its record is written with them, so a
@@ -40,6 +42,7 @@ enum class WriteOutcome {
   kBetsPerTeamFull,     // nine wagers on the team already: nothing written
   kActionFull,          // a counter would pass its digits (a leg: or its team is not on file): nothing written
   kAccountGone,         // another terminal deleted the account meanwhile: nothing written or counted
+  kGameScored,          // a team's game has its final score on file: nothing written or counted
 };
 
 struct Written {
@@ -63,11 +66,12 @@ class WagerWriter {
   Written write(const WagerValue& wager);
 
   // Whether a confirmed leg can be counted on top of the teams in hand: the account and the
-  // team on file, every counter within its digits. Nothing is written.
+  // team on file, its game not scored, every counter within its digits. Nothing is written.
   WriteOutcome can_count(const WagerValue& in_hand, const WagerTeam& leg);
 
  private:
   bool account_on_file(int acct_no);
+  bool any_game_scored(const WagerValue& wager);
   std::optional<CustRecord> write_at_free_seq(const WagerValue& wager);
   std::optional<LineRecord> team_on_file(std::string_view sched_date, const WagerTeam& team);
   struct Counted {

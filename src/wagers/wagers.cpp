@@ -13,6 +13,7 @@
 #include "wagers/entry_messages.h"
 #include "wagers/multi_team_wager.h"
 #include "wagers/recap.h"
+#include "wagers/risk_line.h"
 #include "wagers/round_robin_entry.h"
 
 namespace tb::wagers {
@@ -113,9 +114,10 @@ AfterWager take_wager(EntrySession& session, WagerChoice choice) {
 
 // Another terminal deleted the account, its wagers with it, while a wager was typed for it:
 // nothing is left to recap, and the account number is asked again.
-void account_gone(Terminal& terminal) {
-  show(terminal, message::kNoSuchAccount);
-  clear_account_line(terminal);
+void account_gone(EntryDialog& dialog) {
+  clear_risk_and_win(dialog);
+  show(dialog.terminal, message::kNoSuchAccount);
+  clear_account_line(dialog.terminal);
 }
 
 // The wager choices of one account, until the recap (or until the account is gone).
@@ -124,8 +126,16 @@ void serve_account(EntrySession& session) {
   Terminal& terminal = dialog.terminal;
   for (;;) {
     clear_prompt_line(terminal);
+    clear_risk_and_win(dialog);
+    const Amount before = dialog.choice;
     dialog.choice = accept_number(terminal, kChoiceRow, kChoiceCol, 1, dialog.choice);
     clear_message_line(terminal);
+    if (WagerChoice(dialog.choice) == WagerChoice::kBoard && dialog.board) {
+      // Looked at and left: the choice field offers the wager kind it offered before.
+      dialog.board(session.files.sched_date, dialog.sport());
+      dialog.choice = before;
+      continue;
+    }
     if (WagerChoice(dialog.choice) == WagerChoice::kRecap) break;
     if (dialog.choice < Amount(WagerChoice::kStraight) || dialog.choice > Amount(WagerChoice::kRoundRobin)) continue;
     if (dialog.choice >= Amount(WagerChoice::kParlay) && session.files.layoff()) {
@@ -133,9 +143,10 @@ void serve_account(EntrySession& session) {
       continue;
     }
     AfterWager after = take_wager(session, WagerChoice(dialog.choice));
-    if (after == AfterWager::kAccountGone) return account_gone(terminal);
+    if (after == AfterWager::kAccountGone) return account_gone(dialog);
     if (after == AfterWager::kRecap) break;
   }
+  clear_risk_and_win(dialog);
   show_recap(session);
   leave_account(dialog);
 }

@@ -195,7 +195,8 @@ TEST(OfficeMenu, WagerEntryComesWithTheMenusFormAroundItsFields) {
                               {44, "PT"}, {48, "OU"}, {54, "LINE"}, {62, "TOTAL"}, {69, "TIME"}}));
   EXPECT_EQ(stake[6], row_of({{3, "3"}, {9, "101"}, {16, "JETS"}, {28, "STR"}, {39, "0"}, {54, "+ 3.0"}}))
       << "the entry line itself as the program writes it";
-  EXPECT_EQ(stake[16], row_of({{9, "1=Straight 2=Total 3=Parlay 4=Teaser 5=Round Robin 9=Recap"}, {71, "1"}}));
+  EXPECT_EQ(stake[16],
+            row_of({{3, "1=Straight 2=Total 3=Parlay 4=Teaser 5=Round Robin 8=Board 9=Recap"}, {71, "1"}}));
   EXPECT_EQ(stake[20], row_of({{13, "ACCT"}, {22, "NAME"}, {34, "YTD"}, {43, "BALANCE"}, {57, "LAST ACT."}}));
   auto back = rows_at_accept_of(run.transcript, 13);
   EXPECT_EQ(back[3].substr(24, 3), "NFL") << "the sport typed at the counter is the menu's now";

@@ -253,6 +253,64 @@ TEST(RealTerminal, DemoOfficeMenuIntoWagerEntryTakesAStraightBet) {
   }
 }
 
+// From the menu, at the counter of the demo office: the function keys of KNICKS +2 to win
+// 100 read back what it risks and wins on row 20 (the captions bright), and 8 at the next
+// wager choice shows the day's board over the entry screen, which 9 puts back as it stood.
+TEST(RealTerminal, DemoOfficeWagerEntryReadsBackTheRiskAndShowsTheBoard) {
+  TestOffice scratch;
+  make_demo_office(scratch);
+  ASSERT_FALSE(HasFailure()) << "init --demo";
+  TmuxPane tmux(scratch.folder());
+  std::string why;
+  ASSERT_TRUE(tmux.start(demo_tallybook(scratch), why))
+      << "tmux cannot start a session here: " << why;
+
+  tmux.wait_for("Function ?");
+  tmux.keys("01");
+  tmux.wait_for("Sport ?");
+  tmux.keys("1");
+  tmux.wait_for("Same Date ?");
+  tmux.keys("Y");
+  tmux.keys("1003");
+  tmux.wait_for("GARCIA");
+  tmux.keys("1");
+  tmux.keys("1");
+  tmux.keys("503");
+  tmux.wait_for("KNICKS");
+  tmux.keys("100");
+  auto keys = pane_rows(tmux.wait_for_row(20, row_of({{13, "Risk 110 To Win 100"}})));
+  EXPECT_EQ(keys[17].substr(12, 20), "5=Change Line/Total ") << "under the function keys";
+  auto marks = bright_marks(tmux.pane_with_emphasis());
+  ASSERT_GE(marks.size(), 20u);
+  EXPECT_EQ(marks[19], row_of({{13, "*****"}, {21, "********"}})) << "the captions bright, the figures normal";
+  tmux.keys("7");
+  const auto entry = pane_rows(tmux.wait_for_row(20, ""));
+  ASSERT_GE(entry.size(), 24u);
+  EXPECT_EQ(entry[16].substr(2, 66), "1=Straight 2=Total 3=Parlay 4=Teaser 5=Round Robin 8=Board 9=Recap");
+  tmux.keys("8");
+  tmux.wait_for("Sport ?");
+  tmux.keys("");
+  auto board = pane_rows(tmux.wait_for("Page 1 Of 1"));
+  ASSERT_GE(board.size(), 24u);
+  EXPECT_EQ(board[0], std::string(65, ' ') + "9 Back To Entry");
+  EXPECT_EQ(board[1].substr(23, 11), "DAY'S BOARD");
+  EXPECT_EQ(board[6].substr(0, 16), " 501  LAKERS    ");
+  tmux.keys("9");
+  auto back = pane_rows(tmux.wait_for("GARCIA"));
+  for (int tries = 0; tries < 100 && back != entry; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    back = pane_rows(tmux.pane());
+  }
+  EXPECT_EQ(back, entry) << "the entry screen as it stood, KNICKS' line on row 7";
+  tmux.keys("9");
+  tmux.wait_for("Enter to Continue");
+  tmux.keys("");
+  tmux.keys("9999");
+  tmux.wait_for("OFFICE MENU");
+  tmux.keys("99");
+  tmux.wait_for("tallybook-ended 0");
+}
+
 // Something else writes on the terminal, then the operator types Ctrl-L; the window is made
 // smaller than 80x24, then large again. Each time the menu stands whole, waiting as before.
 TEST(RealTerminal, CtrlLAndAResizedWindowDrawTheScreenAnew) {

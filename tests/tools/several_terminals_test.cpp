@@ -36,8 +36,9 @@ constexpr int kFirstEdited = 21, kLastEdited = 25;  // no wagers: their balances
 constexpr int kFirstAdded = 31, kLastAdded = 35;
 constexpr int kFirstBettor = 41, kLastBettor = 60;  // both wager entries serve each of them
 
-// The NBA games of the run date the two wager entries take wagers on, scored when they
-// start: LAKERS -4.5 win 110-100 and cover, the total 221.5 goes under (210); KNICKS +2
+// The NBA games of the run date the two wager entries take wagers on, scored once every
+// terminal has ended (wager entry takes no wager on a scored game), before the last
+// settlement: LAKERS -4.5 win 110-100 and cover, the total 221.5 goes under (210); KNICKS +2
 // lose 90-100.
 constexpr std::string_view kNbaSchedule =
     "sport,date,team,name,line,total,money_line,run_line,total_price,price_side,pitcher\n"
@@ -89,7 +90,12 @@ void build_office(const std::filesystem::path& db) {
   unit.commit();
   std::istringstream nba{std::string(kNbaSchedule)};
   load_schedule(office, nba);
+}
+
+void score_nba_games(const std::filesystem::path& db) {
+  Office office = Office::open(db);
   UnitOfWork scoring(office);
+  LineFile lines(office);
   for (auto [team_no, score] : kNbaScores) {
     LineRecord team;
     ASSERT_TRUE(lines.read(line_key(Sport('1'), kRunDate, team_no), team).is_ok());
@@ -237,10 +243,10 @@ bool took_wagers(const std::filesystem::path& folder, const std::string& name) {
 }
 
 // A settlement beside the wager entries was told what held its date, or graded what was
-// whole when it ran: the football bets (+100 and -110 for each of 20
-// accounts) unless the other settlement had them, and each wager entry's day (+40 or -86 for
-// each of its 20 bettors) only when that entry had ended or never started. Any other sum is
-// a day graded while its wagers were being taken. This Run shows the sum the other way.
+// whole when it ran: the football bets (+100 and -110 for each of 20 accounts) unless the
+// other settlement had them. The wager entries' days are not scored yet (the last settlement,
+// alone, grades them): any other sum is a wager graded on a game without its score, or a
+// posting twice. This Run shows the sum the other way.
 void check_settlement_run(const std::filesystem::path& transcript, int round) {
   const std::string screens = file_bytes(transcript);
   const auto accepts = accepts_of(screens);
@@ -255,11 +261,7 @@ void check_settlement_run(const std::filesystem::path& transcript, int round) {
   std::erase(shown, ',');
   std::erase(shown, ' ');
   const Amount moved = -std::stol(shown);
-  std::set<Amount> whole_days;
-  for (Amount football : {0, -200})
-    for (Amount first : {0, 800})
-      for (Amount second : {0, -1720}) whole_days.insert(football + first + second);
-  EXPECT_TRUE(whole_days.count(moved)) << "round " << round << ": a run moved the balances by " << moved;
+  EXPECT_TRUE(moved == 0 || moved == -200) << "round " << round << ": a run moved the balances by " << moved;
 }
 
 void check_office(const std::filesystem::path& db, int round, bool first_wagers, bool second_wagers) {
@@ -338,7 +340,8 @@ TEST(SeveralTerminals, EveryBalanceEqualsItsPostingsAndNothingTypedIsLost) {
           << file_bytes(folder / (terminals[i].name + ".err"));
     }
     // Score entry of the run date may have kept both settlements away: one more run, alone,
-    // settles what is left, and posts nothing a second time.
+    // settles what is left (the NBA days, scored now), and posts nothing a second time.
+    score_nba_games(db);
     const AtTerminal last{"settle-last", terminals[0].params, terminals[0].script};
     write_script(folder, last);
     EXPECT_EQ(start(command(db, folder, last), folder / (last.name + ".err"))->wait().status, 0)

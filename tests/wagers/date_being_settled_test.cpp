@@ -47,18 +47,21 @@ TEST(WagersWhileSettled, ADateBeingSettledTakesNoWagers) {
 TEST(SettlementWhileWagersAreTaken, TheDateOfTheOpenEntryIsNotSettled) {
   TestOffice office;
   open_entry_office(office);
-  score_team(office, 501, 110);  // LAKERS -4.5 win by 10: a settlement would grade the day
-  score_team(office, 502, 100);
   TestOffice::Run settle;
   std::string sport = "1";
-  // The settlement comes while the second account is typed, after the first one's wager.
+  // While the second account is typed, after the first one's wager on LAKERS, their game is
+  // scored (LAKERS -4.5 win by 10: a settlement would grade the wager) and the settlement
+  // comes. The second account bets on KNICKS, whose game has no score: entry takes no wager
+  // on a scored game.
   auto entry = office.run(
       [&](Platform& p) {
         CallParameters params{"  ", std::string(kEntryDate), sport, ""};
         wagers::take_wagers(p, params);
       },
-      day_of_visits({{1001, {straight('1', 501, 100)}}, {1002, {straight('1', 502, 40)}}}), [&](int n) {
+      day_of_visits({{1001, {straight('1', 501, 100)}}, {1002, {straight('1', 503, 40)}}}), [&](int n) {
         if (n != 10) return;
+        score_team(office, 501, 110);
+        score_team(office, 502, 100);
         CallParameters params{"  ", std::string(kEntryDate), " ", " "};
         settle = office.run_elsewhere([&](Platform& p) { settle::settle(p, params); }, full_run_script('D'));
       });
@@ -74,7 +77,7 @@ TEST(SettlementWhileWagersAreTaken, TheDateOfTheOpenEntryIsNotSettled) {
   EXPECT_EQ(office.cust(wager_key(1001, kEntryDate, Sport('1'), 501, 1)).get(cust::wager_status), "0")
       << "the wager taken before is not graded";
   EXPECT_EQ(office.cust(master_key(1001)).get(cust::balance), 0);
-  EXPECT_TRUE(office.has_cust(wager_key(1002, kEntryDate, Sport('1'), 502, 1))) << "the entry went on";
+  EXPECT_TRUE(office.has_cust(wager_key(1002, kEntryDate, Sport('1'), 503, 1))) << "the entry went on";
   EXPECT_TRUE(DateClaim(office.office(), DateWork::kSettlement, kEntryDate).held())
       << "the claim ended with the entry";
 }

@@ -43,7 +43,7 @@ TEST(LineSlots, ANewLineTakesANewSlotAndALineOfferedBeforeIsFoundAgain) {
     EXPECT_EQ(set_line(c.team, c.typed), c.change) << c.comment;
     EXPECT_EQ(c.team.get(line::cur_line_slot), c.current) << c.comment;
     EXPECT_EQ(c.team.get(line::line_slots_used), c.used) << c.comment;
-    EXPECT_EQ(current_line(c.team), c.line_of_current) << c.comment;
+    EXPECT_EQ(shown_line(c.team), c.line_of_current) << c.comment;
   }
 }
 
@@ -66,7 +66,7 @@ TEST(LineSlots, TotalsHaveFourSlots) {
   EXPECT_EQ(current_total_slot(team), 4);
   EXPECT_EQ(set_total(team, 2175), SlotChange::kRefused) << "a fifth total";
   EXPECT_EQ(team.get(line::total_slots_used), 4);
-  EXPECT_EQ(current_total(team), 2170);
+  EXPECT_EQ(shown_total(team), 2170);
   EXPECT_EQ(team.raw(line::slot_total(5)), "8888") << "slot 5 is the under action of total 1, not a total";
   EXPECT_EQ(set_total(team, 2160), SlotChange::kFound);
   EXPECT_EQ(current_total_slot(team), 2);
@@ -109,18 +109,18 @@ TEST(LineSlots, AStakeAtATotalSeenIsCountedAtItsSlot) {
   team.set(line::total_slots_used, 2);
   team.set(line::cur_total_slot, 2);
   EXPECT_EQ(slot_for_total(team, 2155), 1);
-  EXPECT_EQ(current_total(team), 2160);
+  EXPECT_EQ(shown_total(team), 2160);
   EXPECT_EQ(slot_for_total(team, 2150), 3) << "a total in no slot takes the next";
   EXPECT_EQ(team.get(line::slot_total(3)), 2150);
   EXPECT_EQ(team.get(line::total_slots_used), 3);
-  EXPECT_EQ(current_total(team), 2160);
+  EXPECT_EQ(shown_total(team), 2160);
 }
 
 TEST(LineSlots, ADamagedSlotDigitReadsAsTheFirstSlot) {
   LineRecord team = team_with_lines({-35, -30}, 2);
   team.set(line::cur_line_slot, 0);
   EXPECT_EQ(current_line_slot(team), 1);
-  EXPECT_EQ(current_line(team), -35);
+  EXPECT_EQ(shown_line(team), -35);
   team.set(line::cur_line_slot, 9);
   EXPECT_EQ(current_line_slot(team), 1);
 }

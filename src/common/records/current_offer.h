@@ -10,6 +10,13 @@
 
 namespace tb {
 
+// The current slots themselves (wager entry counts its stakes in them).
+int current_line_slot(const LineRecord& team);
+int current_total_slot(const LineRecord& team);
+int current_ml_slot(const LineRecord& team);            // baseball
+int current_bb_total_slot(const LineRecord& team);      // baseball
+int current_total_price_entry(const LineRecord& team);  // baseball
+
 // Sports other than baseball; none while the slot holds its placeholder ("+888", "8888").
 std::optional<Amount> current_line(const LineRecord& team);   // the spread, in tenths
 std::optional<Amount> current_total(const LineRecord& team);  // in tenths

@@ -3,9 +3,9 @@
 #include <curses.h>
 #include <term.h>
 
+#include <poll.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -15,22 +15,38 @@ namespace {
 
 // The signal that asked the program to end (Ctrl-C, a kill, a hang-up), noted by the handler
 // and acted on outside it: giving the terminal back is not safe inside a signal handler.
+// The signals are held back while the program works and let through only while it waits
+// for a key, so that one that comes just before the wait ends the wait instead of being
+// noted too late.
 volatile std::sig_atomic_t signal_to_end_with = 0;
 
 extern "C" void note_signal(int signal_number) { signal_to_end_with = signal_number; }
 
-constexpr int kSignalsThatEnd[] = {SIGINT, SIGTERM, SIGHUP};
+sigset_t signals_that_end() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, signal_number);
+  return set;
+}
 
-// Without SA_RESTART, so that a key wait returns when the signal comes.
+// The signal mask while a key is awaited: the program's own, with the ending signals let in.
+sigset_t waiting_mask;
+
 void note_signals() {
+  const sigset_t ending = signals_that_end();
+  sigprocmask(SIG_BLOCK, &ending, &waiting_mask);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigdelset(&waiting_mask, signal_number);
   struct sigaction action{};
   action.sa_handler = note_signal;
   sigemptyset(&action.sa_mask);
-  for (int signal_number : kSignalsThatEnd) sigaction(signal_number, &action, nullptr);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal_number, &action, nullptr);
 }
 
+// The signals back to their default, and let through: one held back ends the program now.
 void stop_noting_signals() {
-  for (int signal_number : kSignalsThatEnd) std::signal(signal_number, SIG_DFL);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal_number, SIG_DFL);
+  const sigset_t ending = signals_that_end();
+  sigprocmask(SIG_UNBLOCK, &ending, nullptr);
 }
 
 // The terminal given back, then the program ended by the signal as if it had no handler.
@@ -43,6 +59,20 @@ void stop_noting_signals() {
 
 void end_if_signalled() {
   if (signal_to_end_with != 0) restore_and_reraise(signal_to_end_with);
+}
+
+// The next key, ERR once the input has ended. The keys are read without waiting
+// (nodelay); the wait is a ppoll that lets the ending signals in for its length only.
+int next_key() {
+  for (bool input_was_ready = false;;) {
+    const int key = getch();
+    if (key != ERR) return key;
+    if (input_was_ready) return ERR;  // ready to read, and nothing there: the input ended
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    const int ready = ppoll(&input, 1, nullptr, &waiting_mask);
+    end_if_signalled();
+    input_was_ready = ready > 0;
+  }
 }
 
 attr_t attribute_of(Emphasis emphasis) {
@@ -105,13 +135,14 @@ NcursesTerminal::NcursesTerminal() : screen_of_terminal_(open_terminal()) {
   noecho();
   nonl();
   keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
   note_signals();
 }
 
 NcursesTerminal::~NcursesTerminal() {
-  stop_noting_signals();
   endwin();
   delscreen(screen_of_terminal_);
+  stop_noting_signals();
   if (signal_to_end_with != 0) std::raise(signal_to_end_with);
 }
 
@@ -144,10 +175,8 @@ void NcursesTerminal::wait_until_large_enough() {
                     "; TALLYBOOK needs at least 80 columns and 24 rows: make it larger").c_str());
     refresh();
     for (int key = 0; key != KEY_RESIZE;) {
-      errno = 0;
-      key = getch();
-      end_if_signalled();
-      if (key == ERR && errno != EINTR) restore_and_reraise(SIGHUP);
+      key = next_key();
+      if (key == ERR) restore_and_reraise(SIGHUP);
     }
   }
   repaint();
@@ -165,12 +194,10 @@ std::string NcursesTerminal::read_field(const Field& field) {
     mvaddnstr(field.row - 1, field.col - 1, visible.c_str(), field.width);
     move(field.row - 1, field.col - 1 + std::min<int>(typed.size(), field.width - 1));
     refresh();
-    errno = 0;
-    int key = getch();
-    end_if_signalled();
+    int key = next_key();
     // The input ended (the line dropped, the terminal closed) without the hang-up
     // signal: the program ends as a hang-up ends it, never waiting on a closed input.
-    if (key == ERR && errno != EINTR) restore_and_reraise(SIGHUP);
+    if (key == ERR) restore_and_reraise(SIGHUP);
     if (key == KEY_RESIZE) {
       wait_until_large_enough();
       continue;

@@ -45,6 +45,11 @@ class Terminal {
     screen_.clear_row(row);
     screen_changed();
   }
+  // The screen put back as it stood when it was saved (after something drawn over it).
+  void restore(const Screen& saved) {
+    screen_ = saved;
+    screen_changed();
+  }
   void teletype(std::string_view bytes) {
     screen_.teletype(bytes);
     screen_changed();

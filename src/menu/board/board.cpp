@@ -6,6 +6,7 @@
 #include "common/screen/screen_conventions.h"
 #include "menu/board/board_print.h"
 #include "menu/board/board_view.h"
+#include "menu/sport_question.h"
 
 namespace tb {
 namespace {
@@ -40,12 +41,9 @@ void print(Platform& platform, const CallParameters& params, Sport sport, const 
   end_print_job(platform.terminal, job);
 }
 
-void day_board(Platform& platform, const CallParameters& params) {
+// The pages of the board, until 9 (or Enter after a date without games).
+void page_through_board(Platform& platform, const CallParameters& params, Sport sport) {
   Terminal& t = platform.terminal;
-  const Sport sport = Sport::of(params.sport);
-  title_line(t, "DAY'S BOARD", "Schedule Date", edited_date(params.sched_date));
-  sport_line(t, sport);
-  draw_caller_form(t, platform.form);  // the way out
   for (int page = 0;;) {
     // Read again for every page: the lines move while the other terminals take wagers.
     const std::vector<BoardGame> games = board_games(platform.office, params.sched_date, sport);
@@ -64,7 +62,30 @@ void day_board(Platform& platform, const CallParameters& params) {
   }
 }
 
+void day_board(Platform& platform, const CallParameters& params) {
+  Terminal& t = platform.terminal;
+  const Sport sport = Sport::of(params.sport);
+  title_line(t, "DAY'S BOARD", "Schedule Date", edited_date(params.sched_date));
+  sport_line(t, sport);
+  draw_caller_form(t, platform.form);  // the way out
+  page_through_board(platform, params, sport);
+}
+
+constexpr std::string_view kBackToEntry = "9 Back To Entry";
+
 }  // namespace
+
+void board_over_screen(Platform& platform, std::string_view sched_date, Sport offered) {
+  Terminal& t = platform.terminal;
+  const Screen entry = t.screen();
+  const CallParameters params{"", std::string(sched_date), "", ""};
+  title_line(t, "DAY'S BOARD", "Schedule Date", edited_date(sched_date));
+  const Sport sport(ask_sport(t, offered.code()));
+  sport_line(t, sport);
+  t.put(1, kColumns + 1 - int(kBackToEntry.size()), kBackToEntry, Emphasis::kBright);
+  page_through_board(platform, params, sport);
+  t.restore(entry);
+}
 
 const Program& board_program() {
   static const FunctionTable functions{

@@ -13,4 +13,9 @@ namespace tb {
 // The board as the menu calls it: the schedule date and the sport as the menu passes them.
 const Program& board_program();
 
+// The board shown over a program's screen from inside it (wager entry's "8"): the sport is
+// asked first (`offered` stands), then the same pages, printing and way out as the menu's
+// board; the program's screen is put back as it stood.
+void board_over_screen(Platform& platform, std::string_view sched_date, Sport offered);
+
 }  // namespace tb

@@ -1,8 +1,8 @@
-#include "settle/payout_rules.h"
+#include "common/records/payout_rules.h"
 
 #include <cstdlib>
 
-namespace tb::settle {
+namespace tb {
 namespace {
 
 // One increment of the rolling value (in cents): the product truncated to the cent, then
@@ -51,4 +51,4 @@ Amount rolling_win(Amount stake, const std::vector<RollingTeam>& teams) {
   return divide_rounded_half_up(cents - stake * 100, 100);
 }
 
-}  // namespace tb::settle
+}  // namespace tb
