@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "settle/figure_format.h"
-#include "settle/payout_rules.h"
+#include "common/records/payout_rules.h"
 
 namespace tb::settle {
 namespace {

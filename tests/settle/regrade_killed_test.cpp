@@ -18,19 +18,11 @@ std::vector<std::vector<std::string>> every_indexed_file(Office& office) {
   return files;
 }
 
-// The program on its own connection to the office, on the scripted terminal.
+// Settle on its own connection to the office, on the scripted terminal.
 void call_settle(const std::filesystem::path& db, const std::filesystem::path& folder, std::string code,
                  const std::vector<std::string>& answers, const std::function<void(Office&)>& arm = {}) {
-  Office office = Office::open(db);
-  if (arm) arm(office);
-  std::stringstream script, transcript;
-  for (const auto& line : answers) script << line << '\n';
-  ScriptedTerminal terminal(script, &transcript);
-  Clock clock = Clock::fixed("2612231030");
-  Printer printer(folder / "print", clock);
-  Platform platform{office, terminal, printer, clock, kClerk};
-  CallParameters params{std::move(code), std::string(kRunDate), " ", " "};
-  settle::program().call(platform, params);
+  call_on_own_connection(db, folder, "2612231030", settle::program(),
+                         {std::move(code), std::string(kRunDate), " ", " "}, answers, arm);
 }
 
 // Game 001-002 settled 24-24, then corrected to 24-20: the over of 0100 and of the layoff

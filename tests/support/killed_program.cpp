@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <sqlite3.h>
@@ -81,6 +82,20 @@ bool killed_in_child(const std::function<void()>& work) {
   int status = 0;
   waitpid(child, &status, 0);
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+void call_on_own_connection(const std::filesystem::path& db, const std::filesystem::path& folder,
+                            std::string_view now, const Program& program, CallParameters params,
+                            const std::vector<std::string>& answers, const std::function<void(Office&)>& arm) {
+  Office office = Office::open(db);
+  if (arm) arm(office);
+  std::stringstream script, transcript;
+  for (const auto& line : answers) script << line << '\n';
+  ScriptedTerminal terminal(script, &transcript);
+  Clock clock = Clock::fixed(now);
+  Printer printer(folder / "print", clock);
+  Platform platform{office, terminal, printer, clock, kClerk};
+  program.call(platform, params);
 }
 
 ProgramProcess::ProgramProcess(const std::filesystem::path& db, const std::filesystem::path& transcript,

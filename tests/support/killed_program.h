@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/program/call_parameters.h"
+#include "common/program/program.h"
 #include "support/fresh_folder.h"
 #include "support/process.h"
 #include "support/test_office.h"
@@ -30,6 +32,12 @@ void kill_when_changed(Office& office, const FileKind& file, std::string_view ke
 // Runs `work` in a child process (which never outlives a minute); true when the child was
 // killed by SIGKILL, as its kill point does.
 bool killed_in_child(const std::function<void()>& work);
+// `program` called with `params` on its own connection to the office at `db`, answered by
+// `answers` on the scripted terminal, the clock at `now`; `arm` readies the connection
+// first (a kill point).
+void call_on_own_connection(const std::filesystem::path& db, const std::filesystem::path& folder,
+                            std::string_view now, const Program& program, CallParameters params,
+                            const std::vector<std::string>& answers, const std::function<void(Office&)>& arm = {});
 
 class ProgramProcess {
  public:

@@ -11,16 +11,8 @@ namespace {
 
 void cancel_on_own_connection(const std::filesystem::path& db, const std::filesystem::path& folder,
                               const std::vector<std::string>& answers, const std::function<void(Office&)>& arm = {}) {
-  Office office = Office::open(db);
-  if (arm) arm(office);
-  std::stringstream script, transcript;
-  for (const auto& line : answers) script << line << '\n';
-  ScriptedTerminal terminal(script, &transcript);
-  Clock clock = Clock::fixed("2612211130");
-  Printer printer(folder / "print", clock);
-  Platform platform{office, terminal, printer, clock, kClerk};
-  CallParameters params{"C", std::string(kEntryDate), "1", ""};
-  wagers::program().call(platform, params);
+  call_on_own_connection(db, folder, "2612211130", wagers::program(), {"C", std::string(kEntryDate), "1", ""},
+                         answers, arm);
 }
 
 TEST(CancelKilled, AnywhereInItsUnitLeavesTheWagerTheTeamsAndTheJournalAsBefore) {
